@@ -1,0 +1,21 @@
+#pragma once
+
+#include "rowlist.h"
+
+#include <filesystem>
+
+namespace kalvoro {
+
+// The data file's place: postc.dat in the given folder, with exactly one separator between
+// them whatever the folder's name ends in.
+std::filesystem::path dataFilePath(const std::filesystem::path& folder);
+
+// Reads a data file whole, read-only, and splits it into rows by the line rules of
+// RowList::fromText. Anything that is not a readable regular file (missing, a folder, a
+// pipe, a device, no access) fails at once with AppError "Cannot open file <path>".
+RowList loadDataFile(const std::filesystem::path& file);
+
+// The UTF-8 text of a path, for messages.
+std::string displayPath(const std::filesystem::path& path);
+
+} // namespace kalvoro

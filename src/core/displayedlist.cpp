@@ -1,0 +1,113 @@
+#include "displayedlist.h"
+
+#include "apperror.h"
+#include "collation.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kalvoro {
+
+namespace {
+
+// The collation weights of up to 8 bytes of a row from byte `from` on, first byte highest,
+// 0 past the end. Ordering by these keys first spares most full comparisons in a sort.
+std::uint64_t weightPrefix(std::string_view row, std::size_t from) {
+    std::uint64_t key = 0;
+    for (std::size_t i = from; i < from + 8; ++i) {
+        key <<= 8;
+        if (i < row.size()) {
+            key |= Collation::weight[static_cast<unsigned char>(row[i])];
+        }
+    }
+    return key;
+}
+
+std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
+    struct Entry {
+        std::uint64_t head;
+        std::uint64_t next;
+        std::uint32_t row;
+    };
+    std::vector<Entry> entries(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        entries[i] = {weightPrefix(rows[i], 0), weightPrefix(rows[i], 8),
+                      static_cast<std::uint32_t>(i)};
+    }
+    std::sort(entries.begin(), entries.end(), [&rows](const Entry& a, const Entry& b) {
+        if (a.head != b.head) {
+            return a.head < b.head;
+        }
+        if (a.next != b.next) {
+            return a.next < b.next;
+        }
+        return Collation::compare(rows[a.row], rows[b.row]) < 0;
+    });
+    std::vector<std::uint32_t> order(entries.size());
+    std::transform(entries.begin(), entries.end(), order.begin(),
+                   [](const Entry& e) { return e.row; });
+    return order;
+}
+
+} // namespace
+
+void DisplayedList::replaceItems(std::shared_ptr<const RowList> rows) {
+    if (observer_) {
+        observer_->itemsAboutToChange();
+    }
+    rows_ = std::move(rows);
+    current_ = -1;
+    if (sorted_) {
+        putInPostcodeOrder();
+    }
+    if (observer_) {
+        observer_->itemsChanged();
+    }
+}
+
+void DisplayedList::setSorted(bool sorted) {
+    if (sorted == sorted_) {
+        return;
+    }
+    if (observer_) {
+        observer_->itemsAboutToChange();
+    }
+    sorted_ = sorted;
+    if (sorted_) {
+        putInPostcodeOrder();
+    }
+    if (current_ >= count()) {
+        current_ = -1;
+    }
+    if (observer_) {
+        observer_->itemsChanged();
+    }
+}
+
+void DisplayedList::putInPostcodeOrder() {
+    if (rows_ && !rows_->empty()) {
+        rows_ = std::make_shared<const RowList>(RowList::gather(*rows_, postcodeOrder(*rows_)));
+    }
+}
+
+std::string_view DisplayedList::item(int i) const {
+    if (i < 0 || i >= count()) {
+        throw AppError("List index out of bounds (" + std::to_string(i) + ")");
+    }
+    return rows()[static_cast<std::size_t>(i)];
+}
+
+void DisplayedList::setCurrentRow(int row) {
+    const int next = (row >= 0 && row < count()) ? row : -1;
+    if (next == current_) {
+        return;
+    }
+    current_ = next;
+    if (observer_) {
+        observer_->currentRowChanged(current_);
+    }
+}
+
+} // namespace kalvoro

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "rowlist.h"
+
+#include <memory>
+#include <string_view>
+
+namespace kalvoro {
+
+// The list as the user sees it: the rows in name order (the file's order) or in postcode
+// order, with a current row. It behaves as the program's list control: it keeps its own
+// copy of the rows (shared, as rows never change once loaded), its sorted mode is the only
+// record of the order shown, and reading an item outside the list fails.
+class DisplayedList {
+public:
+    // Told before and after the items change, and when the current row changes, so that a
+    // view can follow.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void itemsAboutToChange() {}
+        virtual void itemsChanged() {}
+        virtual void currentRowChanged(int /*row*/) {}
+    };
+
+    void setObserver(Observer* observer) { observer_ = observer; }
+
+    // Drops all items and adds the given rows: in their own order when not sorted, each at
+    // its place in postcode order when sorted. Leaves no current row.
+    void replaceItems(std::shared_ptr<const RowList> rows);
+
+    // Sorted on: the items are put in postcode order. Sorted off: they keep the order they
+    // have. The current row keeps its number either way.
+    void setSorted(bool sorted);
+    bool sorted() const { return sorted_; }
+
+    int count() const { return static_cast<int>(rows().size()); }
+
+    // Item i; fails with "List index out of bounds (i)" outside 0 to count - 1.
+    std::string_view item(int i) const;
+
+    const RowList& rows() const { return rows_ ? *rows_ : empty_; }
+
+    // -1 when no row is current.
+    int currentRow() const { return current_; }
+
+    // Same value: nothing happens. Outside the list: no row is current, and no error.
+    void setCurrentRow(int row);
+
+private:
+    void putInPostcodeOrder();
+
+    std::shared_ptr<const RowList> rows_;
+    bool sorted_ = false;
+    int current_ = -1;
+    Observer* observer_ = nullptr;
+    static inline const RowList empty_{};
+};
+
+} // namespace kalvoro

@@ -1,0 +1,95 @@
+#include "postcodelookup.h"
+
+#include "datafile.h"
+#include "normalize.h"
+
+#include <utility>
+
+namespace kalvoro {
+
+namespace {
+
+constexpr std::size_t postcodeColumn = 0; // 0-based: column 1
+constexpr std::size_t nameColumn = 8;     // column 9
+
+bool startsWithKey(std::string_view row, std::size_t column, std::string_view key) {
+    if (row.size() < column || row.size() - column < key.size()) {
+        return false;
+    }
+    const char* text = row.data() + column;
+    for (std::size_t j = 0; j < key.size(); ++j) {
+        if (SearchFold::apply(text[j]) != key[j]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+PostcodeLookup::PostcodeLookup(StartSortIndicator startSortIndicator)
+    : startSortIndicator_(std::move(startSortIndicator)) {}
+
+void PostcodeLookup::load(const std::filesystem::path& file) {
+    fullList_ = std::make_shared<RowList>();
+    *fullList_ = loadDataFile(file);
+    list_.replaceItems(fullList_);
+    list_.setCurrentRow(0);
+}
+
+int PostcodeLookup::NextIndex(int i) const {
+    return i + 1 > list_.count() - 1 ? 0 : i + 1;
+}
+
+void PostcodeLookup::SortOnPostcode() {
+    if (startSortIndicator_) {
+        startSortIndicator_();
+    }
+    list_.setSorted(true);
+    list_.setCurrentRow(0);
+}
+
+void PostcodeLookup::SortOnName() {
+    if (startSortIndicator_) {
+        startSortIndicator_();
+    }
+    list_.setSorted(false);
+    list_.replaceItems(fullList_ ? fullList_ : std::make_shared<RowList>());
+    list_.setCurrentRow(0);
+}
+
+void PostcodeLookup::ChooseSortOrder(std::string_view key) {
+    const bool numeric = isNumericKey(key);
+    if (numeric && !list_.sorted()) {
+        SortOnPostcode();
+    } else if (!numeric && list_.sorted()) {
+        SortOnName();
+    }
+}
+
+bool PostcodeLookup::SearchNext(std::string_view text) {
+    const std::string key = Normalize(text);
+    ChooseSortOrder(key);
+
+    // Nothing to search in an empty list; the order asked for has changed all the same.
+    const int count = list_.count();
+    if (count == 0) {
+        return false;
+    }
+    const std::size_t column = list_.sorted() ? postcodeColumn : nameColumn;
+    const RowList& rows = list_.rows();
+
+    // Every row but the start row, once, from the one after it and wrapping round; with no
+    // current row, every row from row 0 on.
+    const int start = list_.currentRow();
+    const int steps = start < 0 ? count : count - 1;
+    for (int i = NextIndex(start), step = 0; step < steps; i = NextIndex(i), ++step) {
+        if (startsWithKey(rows[static_cast<std::size_t>(i)], column, key)) {
+            list_.setCurrentRow(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace kalvoro
