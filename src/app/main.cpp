@@ -1,10 +1,12 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "application.h"
+#include "formabout.h"
+#include "formmain.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Belgische postcodes"));
-    window.show();
+    kalvoro::Application app(argc, argv); // its title is "Postcodes"
+    TFormMain formMain;                   // loads the data
+    TFormAbout formAbout(&formMain);      // hidden until the tool bar asks for it
+    formMain.FormAbout = &formAbout;
+    formMain.show();
     return app.exec();
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace kalvoro {
+
+// The rows are Windows-1252 bytes; text meets Unicode only on the screen and at the keyboard.
+// Both directions use Qt's own Windows-1252 codec, applied once to all 256 byte values, so a
+// row of any length converts with one table look-up a byte.
+class CodePage {
+public:
+    // The row as the screen shows it.
+    static QString toScreen(std::string_view bytes);
+
+    // Typed text as search bytes. A character that has no Windows-1252 byte becomes NUL, a
+    // byte that no row holds (a NUL ends the data file's text), so it can match no row.
+    static std::string fromKeyboard(const QString& text);
+};
+
+} // namespace kalvoro

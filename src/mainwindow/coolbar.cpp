@@ -1,0 +1,194 @@
+#include "coolbar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace kalvoro {
+
+namespace {
+
+int rowHeight(const QList<CoolBand*>& row) {
+    int height = 0;
+    for (const CoolBand* band : row) {
+        height = std::max(height, band->bandHeight());
+    }
+    return height;
+}
+
+} // namespace
+
+CoolBand::CoolBand(QWidget* control, int idealWidth, CoolBar* bar)
+    : QWidget(bar), bar_(bar), control_(control), idealWidth_(idealWidth) {
+    control_->setParent(this);
+    control_->move(gripperWidth, edge);
+    setFixedHeight(bandHeight());
+}
+
+void CoolBand::resizeEvent(QResizeEvent*) {
+    control_->setGeometry(gripperWidth, edge, std::max(0, width() - gripperWidth),
+                          control_->height());
+}
+
+void CoolBand::paintEvent(QPaintEvent*) {
+    // The gripper: two etched vertical lines, the handle by which the band is dragged.
+    QPainter painter(this);
+    const QPalette& pal = palette();
+    for (int x : {3, 6}) {
+        painter.setPen(pal.color(QPalette::Light));
+        painter.drawLine(x, 2, x, height() - 3);
+        painter.setPen(pal.color(QPalette::Dark));
+        painter.drawLine(x + 1, 2, x + 1, height() - 3);
+    }
+}
+
+void CoolBand::mousePressEvent(QMouseEvent* event) {
+    dragging_ = event->button() == Qt::LeftButton && event->position().x() < gripperWidth;
+    if (dragging_) {
+        setCursor(Qt::SizeAllCursor);
+    }
+}
+
+void CoolBand::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_) {
+        bar_->moveBand(this, mapTo(bar_, event->position().toPoint()));
+    }
+}
+
+void CoolBand::mouseReleaseEvent(QMouseEvent*) {
+    dragging_ = false;
+    unsetCursor();
+}
+
+CoolBar::CoolBar(QWidget* parent) : QWidget(parent) {
+    setFixedHeight(barHeight());
+}
+
+void CoolBar::setTexture(const QImage& texture) {
+    texture_ = texture;
+    update();
+}
+
+CoolBand* CoolBar::addBand(QWidget* control, int idealWidth) {
+    auto* band = new CoolBand(control, idealWidth, this);
+    rows_.append({band});
+    arrange();
+    return band;
+}
+
+int CoolBar::barHeight() const {
+    int height = 2 * frame;
+    for (const auto& row : rows_) {
+        height += rowHeight(row);
+    }
+    return height + rowGap * std::max<int>(0, rows_.size() - 1);
+}
+
+void CoolBar::moveBand(CoolBand* band, const QPoint& to) {
+    qsizetype from = -1;
+    for (qsizetype r = 0; r < rows_.size(); ++r) {
+        if (rows_[r].contains(band)) {
+            from = r;
+        }
+    }
+    if (from < 0) {
+        return;
+    }
+
+    // Which row the pointer is over; -1 above the first, rows_.size() below the last.
+    qsizetype target = rows_.size();
+    if (to.y() < frame) {
+        target = -1;
+    } else {
+        int y = frame;
+        for (qsizetype r = 0; r < rows_.size(); ++r) {
+            y += rowHeight(rows_[r]) + rowGap;
+            if (to.y() < y) {
+                target = r;
+                break;
+            }
+        }
+    }
+    const bool alone = rows_[from].size() == 1;
+    if (target == from || (alone && (target == from - 1 || target == from + 1) &&
+                           (target < 0 || target >= rows_.size()))) {
+        return; // already there
+    }
+
+    rows_[from].removeOne(band);
+    if (target < 0 || target >= rows_.size()) {
+        // A new row of its own above the first or below the last.
+        if (rows_[from].isEmpty()) {
+            rows_.removeAt(from);
+        }
+        if (target < 0) {
+            rows_.prepend({band});
+        } else {
+            rows_.append({band});
+        }
+    } else {
+        QList<CoolBand*>& row = rows_[target];
+        qsizetype at = 0;
+        while (at < row.size() && row[at]->geometry().center().x() < to.x()) {
+            ++at;
+        }
+        row.insert(at, band);
+        if (rows_[from].isEmpty()) {
+            rows_.removeAt(from);
+        }
+    }
+    arrange();
+}
+
+void CoolBar::arrange() {
+    int y = frame;
+    const int inner = std::max(0, width() - 2 * frame);
+    for (const auto& row : rows_) {
+        // Each band gets its ideal width; the last one on a row takes what is left.
+        int x = frame;
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            CoolBand* band = row[i];
+            const bool last = i + 1 == row.size();
+            const int room = frame + inner - x;
+            const int width = last ? room : std::min(band->idealWidth(), room);
+            band->setGeometry(x, y, std::max(0, width), band->bandHeight());
+            x += width;
+        }
+        y += rowHeight(row) + rowGap;
+    }
+    setFixedHeight(barHeight());
+    update();
+}
+
+void CoolBar::resizeEvent(QResizeEvent*) {
+    arrange();
+}
+
+void CoolBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!texture_.isNull()) {
+        // Tiled from the bar's own corner: the pattern stays put when bands move.
+        painter.fillRect(rect(), QBrush(texture_));
+    }
+    const QPalette& pal = palette();
+    auto etchedLine = [&](int x1, int y1, int x2, int y2, bool horizontal) {
+        painter.setPen(pal.color(QPalette::Dark));
+        painter.drawLine(x1, y1, x2, y2);
+        painter.setPen(pal.color(QPalette::Light));
+        painter.drawLine(x1 + (horizontal ? 0 : 1), y1 + (horizontal ? 1 : 0),
+                         x2 + (horizontal ? 0 : 1), y2 + (horizontal ? 1 : 0));
+    };
+    // The etched edge around the bar: a sunken line inside a raised one.
+    qDrawShadeRect(&painter, rect(), pal, true, 1, 0);
+    // The lines between rows.
+    int y = frame;
+    for (qsizetype r = 0; r + 1 < rows_.size(); ++r) {
+        y += rowHeight(rows_[r]);
+        etchedLine(frame, y, width() - frame - 1, y, true);
+        y += rowGap;
+    }
+}
+
+} // namespace kalvoro

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+namespace kalvoro {
+
+class CoolBar;
+
+// One band of a cool bar: a gripper at its left end and one control beside it. The band
+// paints nothing behind its control, so the cool bar's texture shows through.
+class CoolBand : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int gripperWidth = 13; // gripper and the gaps around it
+    static constexpr int edge = 1;          // above and below the control
+
+    CoolBand(QWidget* control, int idealWidth, CoolBar* bar);
+
+    QWidget* control() const { return control_; }
+    int idealWidth() const { return idealWidth_; }
+    int bandHeight() const { return control_->height() + 2 * edge; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    CoolBar* bar_;
+    QWidget* control_;
+    int idealWidth_;
+    bool dragging_ = false;
+};
+
+// A bar of bands that the user can rearrange by their grippers: each band on a row of its own
+// or beside another. The bar's height follows its rows. Its texture is tiled from the bar's
+// own top left corner behind all bands, so the bands show one continuous pattern whatever
+// their places.
+class CoolBar : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int frame = 4;  // a 2-pixel etched edge and a 2-pixel margin
+    static constexpr int rowGap = 2; // the etched line between two rows
+
+    explicit CoolBar(QWidget* parent = nullptr);
+
+    void setTexture(const QImage& texture);
+    const QImage& texture() const { return texture_; }
+
+    // Adds a band on a row of its own at the bottom.
+    CoolBand* addBand(QWidget* control, int idealWidth);
+
+    // The bands, row by row.
+    const QList<QList<CoolBand*>>& rows() const { return rows_; }
+
+    // Moves a band to where the pointer is (a point of the bar): onto the row under it, beside
+    // the bands there, or onto a new row above the first or below the last.
+    void moveBand(CoolBand* band, const QPoint& to);
+
+    int barHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrange();
+
+    QImage texture_;
+    QList<QList<CoolBand*>> rows_;
+};
+
+} // namespace kalvoro

@@ -1,0 +1,59 @@
+#include "errorbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace kalvoro {
+
+namespace {
+
+ErrorBox::Presenter& presenter() {
+    static ErrorBox::Presenter instance;
+    return instance;
+}
+
+} // namespace
+
+QString ErrorBox::textFor(const QString& message) {
+    if (message.isEmpty()) {
+        return message;
+    }
+    // Compared as Windows-1252 bytes would be: every character beyond ASCII comes after ".".
+    return message.back().unicode() > u'.' ? message + QLatin1Char('.') : message;
+}
+
+void ErrorBox::show(const QString& message) {
+    const QString text = textFor(message);
+    if (presenter()) {
+        presenter()(text);
+        return;
+    }
+    QWidget* const active = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
+                    active);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (active) {
+        active->activateWindow();
+    }
+}
+
+bool ErrorBox::guard(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& failure) {
+        show(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        show(QStringLiteral("Unknown failure"));
+    }
+    return false;
+}
+
+void ErrorBox::setPresenter(Presenter presenter_) {
+    presenter() = std::move(presenter_);
+}
+
+} // namespace kalvoro

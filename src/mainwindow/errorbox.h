@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace kalvoro {
+
+// The application's error box: every failure that leaves one of our event handlers ends up
+// here, is shown in a modal message box, and the program goes on with the next event.
+class ErrorBox {
+public:
+    using Presenter = std::function<void(const QString& text)>;
+
+    // The text shown for a failure's message: a full stop is added when the message is not
+    // empty and its last character comes after "." in byte order (so after a letter, a digit,
+    // "\" or ":", but not after ".", "!", ")", ",", "-" or a blank).
+    static QString textFor(const QString& message);
+
+    // Shows a failure's message (as the user sees it: caption "Postcodes", stop icon, one OK
+    // button, modal), or hands the text to the presenter a test installed.
+    static void show(const QString& message);
+
+    // Runs a handler and shows whatever failure leaves it. Returns whether it ran through.
+    static bool guard(const std::function<void()>& handler);
+
+    // For tests: receive the texts instead of a modal box. An empty presenter restores the box.
+    static void setPresenter(Presenter presenter);
+};
+
+} // namespace kalvoro

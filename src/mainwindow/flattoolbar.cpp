@@ -1,0 +1,92 @@
+#include "flattoolbar.h"
+
+#include <QPainter>
+#include <QProxyStyle>
+
+#include <memory>
+
+namespace kalvoro {
+
+namespace {
+
+class FlatToolBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+        case PM_ToolBarItemSpacing:
+        case PM_ToolBarItemMargin:
+        case PM_ToolBarFrameWidth:
+            return 0;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_ToolBar) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_PanelToolBar) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+};
+
+class EtchedGap : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const int x = width() / 2 - 1;
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(x, 0, x, height() - 1);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(x + 1, 0, x + 1, height() - 1);
+    }
+};
+
+} // namespace
+
+FlatToolBar::FlatToolBar(QWidget* parent) : QToolBar(parent) {
+    auto* style = new FlatToolBarStyle();
+    style->setParent(this);
+    setStyle(style);
+    setMovable(false);
+    setFloatable(false);
+    setContentsMargins(0, 0, 0, 0);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+}
+
+QToolButton* FlatToolBar::addPictureButton(const QString& objectName, const QSize& size,
+                                           const QSize& pictureSize) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(objectName);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setFixedSize(size);
+    button->setIconSize(pictureSize);
+    button->setFocusPolicy(Qt::NoFocus); // tool buttons stay out of the tab order
+    addWidget(button);
+    return button;
+}
+
+QWidget* FlatToolBar::addGap(const QString& objectName, int width, int height) {
+    auto* gap = new EtchedGap(this);
+    gap->setObjectName(objectName);
+    gap->setFixedSize(width, height);
+    addWidget(gap);
+    return gap;
+}
+
+} // namespace kalvoro

@@ -1,0 +1,75 @@
+#include "hints.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWidget>
+
+namespace kalvoro {
+
+void Hints::set(QWidget* control, const QString& hint) {
+    const qsizetype bar = hint.indexOf(u'|');
+    const QString shortHint = bar < 0 ? hint : hint.left(bar);
+    const QString longHint = bar < 0 ? hint : hint.mid(bar + 1);
+    control->setToolTip(shortHint);
+    control->setToolTipDuration(toolTipDuration);
+    control->setStatusTip(longHint);
+    control->setAccessibleName(shortHint);
+    control->setAccessibleDescription(longHint);
+}
+
+QString Hints::longHintAt(const QWidget* control) {
+    for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (!w->statusTip().isEmpty()) {
+            return w->statusTip();
+        }
+    }
+    return {};
+}
+
+int HintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const {
+    if (hint == SH_ToolTip_WakeUpDelay) {
+        return Hints::toolTipDelay;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+StatusHints::StatusHints(QStatusBar* statusBar) : QObject(statusBar), statusBar_(statusBar) {
+    qApp->installEventFilter(this);
+}
+
+bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::MouseMove:
+    case QEvent::HoverMove:
+    case QEvent::WindowDeactivate:
+        if (!pending_) {
+            pending_ = true;
+            // Once the pending input has been worked off.
+            QTimer::singleShot(0, this, &StatusHints::refresh);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void StatusHints::refresh() {
+    pending_ = false;
+    if (!statusBar_) {
+        return;
+    }
+    const QString text = Hints::longHintAt(QApplication::widgetAt(QCursor::pos()));
+    if (text != last_) {
+        last_ = text;
+        statusBar_->showMessage(text);
+    }
+}
+
+} // namespace kalvoro

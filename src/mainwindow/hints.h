@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QString>
+
+class QStatusBar;
+class QWidget;
+
+namespace kalvoro {
+
+// Hints: a text "short|long" whose short part is a control's tool tip and whose long part
+// goes to the status bar while the pointer is over the control. A hint without "|" serves as
+// both. Screen readers get the two parts as the control's accessible name and description.
+namespace Hints {
+
+inline constexpr int toolTipDelay = 500;     // milliseconds the pointer rests before a tip
+inline constexpr int toolTipDuration = 2500; // milliseconds a tip stays
+
+void set(QWidget* control, const QString& hint);
+
+// The long hint of the control or of its nearest enclosing control that has one; empty when
+// none has.
+QString longHintAt(const QWidget* control);
+
+} // namespace Hints
+
+// The application's tool tip timing: tips wake after 500 ms and show at once while another
+// tip showed a moment before.
+class HintStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override;
+};
+
+// Keeps a status bar showing the long hint of the control under the pointer: whenever the
+// pointer may have moved onto another control, once the pending input has been worked off, it
+// looks which control is under the pointer and sets the text when it differs from the last.
+// Over a control without a hint, or outside the program's windows, the text becomes empty.
+class StatusHints : public QObject {
+    Q_OBJECT
+
+public:
+    explicit StatusHints(QStatusBar* statusBar);
+
+    // Looks at once (the check that otherwise waits for idle time).
+    void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QStatusBar> statusBar_;
+    QString last_;
+    bool pending_ = false;
+};
+
+} // namespace kalvoro

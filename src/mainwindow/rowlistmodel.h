@@ -1,0 +1,39 @@
+#pragma once
+
+#include "displayedlist.h"
+
+#include <QAbstractListModel>
+
+namespace kalvoro {
+
+// Shows a DisplayedList to a Qt view: one item a row, the row's bytes decoded for the screen
+// only when the view asks for them, so a million rows cost nothing until they are seen.
+class RowListModel : public QAbstractListModel, private DisplayedList::Observer {
+    Q_OBJECT
+
+public:
+    explicit RowListModel(DisplayedList& list, QObject* parent = nullptr);
+    ~RowListModel() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // The height of every row, in pixels; the view lays out uniform rows of this height.
+    void setRowHeight(int height) { rowHeight_ = height; }
+
+signals:
+    // The list's current row changed (-1: none); the view follows.
+    void currentRowMoved(int row);
+    // The items were replaced or reordered; the view selects the current row again.
+    void itemsReplaced();
+
+private:
+    void itemsAboutToChange() override;
+    void itemsChanged() override;
+    void currentRowChanged(int row) override;
+
+    DisplayedList& list_;
+    int rowHeight_ = 15;
+};
+
+} // namespace kalvoro
