@@ -20,8 +20,8 @@ int rowHeight(const QList<CoolBand*>& row) {
 
 } // namespace
 
-CoolBand::CoolBand(QWidget* control, int idealWidth, CoolBar* bar)
-    : QWidget(bar), bar_(bar), control_(control), idealWidth_(idealWidth) {
+CoolBand::CoolBand(QWidget* control, int idealControlWidth, CoolBar* bar)
+    : QWidget(bar), bar_(bar), control_(control), idealControlWidth_(idealControlWidth) {
     control_->setParent(this);
     control_->move(gripperWidth, edge);
     setFixedHeight(bandHeight());
@@ -71,8 +71,8 @@ void CoolBar::setTexture(const QImage& texture) {
     update();
 }
 
-CoolBand* CoolBar::addBand(QWidget* control, int idealWidth) {
-    auto* band = new CoolBand(control, idealWidth, this);
+CoolBand* CoolBar::addBand(QWidget* control, int idealControlWidth) {
+    auto* band = new CoolBand(control, idealControlWidth, this);
     rows_.append({band});
     arrange();
     return band;

@@ -17,10 +17,11 @@ public:
     static constexpr int gripperWidth = 13; // gripper and the gaps around it
     static constexpr int edge = 1;          // above and below the control
 
-    CoolBand(QWidget* control, int idealWidth, CoolBar* bar);
+    CoolBand(QWidget* control, int idealControlWidth, CoolBar* bar);
 
     QWidget* control() const { return control_; }
-    int idealWidth() const { return idealWidth_; }
+    // The band's width when it shares its row: its control at its ideal width, and the gripper.
+    int idealWidth() const { return gripperWidth + idealControlWidth_; }
     int bandHeight() const { return control_->height() + 2 * edge; }
 
 protected:
@@ -33,7 +34,7 @@ protected:
 private:
     CoolBar* bar_;
     QWidget* control_;
-    int idealWidth_;
+    int idealControlWidth_;
     bool dragging_ = false;
 };
 
@@ -53,8 +54,9 @@ public:
     void setTexture(const QImage& texture);
     const QImage& texture() const { return texture_; }
 
-    // Adds a band on a row of its own at the bottom.
-    CoolBand* addBand(QWidget* control, int idealWidth);
+    // Adds a band on a row of its own at the bottom. Beside another band, its control gets
+    // the ideal width if the row has room.
+    CoolBand* addBand(QWidget* control, int idealControlWidth);
 
     // The bands, row by row.
     const QList<QList<CoolBand*>>& rows() const { return rows_; }

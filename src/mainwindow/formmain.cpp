@@ -104,10 +104,13 @@ void TFormMain::buildControls() {
             [this] { ErrorBox::guard([this] { tbExitClick(); }); });
     ToolButton1 = ToolBar1->addGap(QStringLiteral("ToolButton1"), 73, toolButtonSize.height());
 
-    Animate1 = new SortIndicator();
+    // The sort indicator sits on the tool bar at a fixed place after the gap; it shows and
+    // hides itself, so the tool bar's layout does not manage it.
+    Animate1 = new SortIndicator(ToolBar1);
     Animate1->setObjectName(QStringLiteral("Animate1"));
     Animate1->setAccessibleName(QStringLiteral("Sorteren"));
-    ToolBar1->addWidget(Animate1)->setVisible(false);
+    Animate1->move(196, 0);
+    Animate1->hide();
     connect(Animate1, &SortIndicator::stopped, this,
             [this] { ErrorBox::guard([this] { Animate1Stop(); }); });
     CoolBar1->addBand(ToolBar1, toolBarWidth);
