@@ -1,0 +1,691 @@
+// Draws the program's pictures into the resource folder:
+//
+//     make_pictures RESOURCES_DIR
+//
+// writes RESOURCES_DIR/images/{tool-info,tool-help,tool-exit,coolbar-texture,kalvoro-icon,
+// search-animation}.png and RESOURCES_DIR/kalvoro.ico. The output is committed and compiled into
+// the program, so this runs only when a picture is to change. It must give the same bytes on
+// every run: randomness comes from fixed seeds through our own generator (the standard library's
+// distributions differ between implementations), nothing depends on time or addresses, and the
+// PNG files are written by our own small encoder, which puts in no time stamp, no resolution and
+// no other chunk that could vary.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "make_pictures: %s\n", qPrintable(message));
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Randomness: SplitMix64, fully specified here so the pictures do not depend on the library.
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [0, 1), 53 bits.
+    double unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+    double between(double low, double high) { return low + (high - low) * unit(); }
+
+private:
+    std::uint64_t state_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// PNG writing. Qt would write a palette of greys as a grey-scale PNG, which reads back as
+// Format_Grayscale8 instead of an 8-bit palette image; writing the few chunks ourselves keeps
+// each file in the colour type we choose and makes the bytes depend on nothing but the pixels.
+
+std::uint32_t crc32(const QByteArray& bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (char b : bytes) {
+        c = table[(c ^ static_cast<std::uint8_t>(b)) & 0xFF] ^ (c >> 8);
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+void putBigEndian32(QByteArray& out, std::uint32_t value) {
+    out.append(static_cast<char>(value >> 24));
+    out.append(static_cast<char>(value >> 16));
+    out.append(static_cast<char>(value >> 8));
+    out.append(static_cast<char>(value));
+}
+
+void putChunk(QByteArray& png, const char* type, const QByteArray& data) {
+    putBigEndian32(png, static_cast<std::uint32_t>(data.size()));
+    const QByteArray typed = QByteArray(type, 4) + data;
+    png.append(typed);
+    putBigEndian32(png, crc32(typed));
+}
+
+enum class PngKind : std::uint8_t { Rgb = 2, Palette = 3, Rgba = 6 };
+
+// Encodes an image as an 8-bit PNG of the given kind: Palette for Format_Indexed8 (the colour
+// table becomes PLTE), Rgb or Rgba for 32-bit images.
+QByteArray encodePng(const QImage& image, PngKind kind) {
+    QByteArray header;
+    putBigEndian32(header, static_cast<std::uint32_t>(image.width()));
+    putBigEndian32(header, static_cast<std::uint32_t>(image.height()));
+    header.append(char(8)); // bits per sample
+    header.append(static_cast<char>(kind));
+    header.append(3, char(0)); // deflate, adaptive filtering, not interlaced
+
+    QByteArray raw;
+    for (int y = 0; y < image.height(); ++y) {
+        raw.append(char(0)); // filter "none": the pictures are small
+        for (int x = 0; x < image.width(); ++x) {
+            if (kind == PngKind::Palette) {
+                raw.append(static_cast<char>(image.pixelIndex(x, y)));
+                continue;
+            }
+            const QRgb p = image.pixel(x, y);
+            raw.append(static_cast<char>(qRed(p)));
+            raw.append(static_cast<char>(qGreen(p)));
+            raw.append(static_cast<char>(qBlue(p)));
+            if (kind == PngKind::Rgba) {
+                raw.append(static_cast<char>(qAlpha(p)));
+            }
+        }
+    }
+    // qCompress puts the length in front of the zlib stream; PNG wants the stream alone.
+    const QByteArray compressed = qCompress(raw, 9).mid(4);
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    putChunk(png, "IHDR", header);
+    if (kind == PngKind::Palette) {
+        QByteArray palette;
+        for (QRgb c : image.colorTable()) {
+            palette.append(static_cast<char>(qRed(c)));
+            palette.append(static_cast<char>(qGreen(c)));
+            palette.append(static_cast<char>(qBlue(c)));
+        }
+        putChunk(png, "PLTE", palette);
+    }
+    putChunk(png, "IDAT", compressed);
+    putChunk(png, "IEND", {});
+    return png;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tool images: 25 x 25 pixel art, one character a pixel. '.' is transparent (and black, so that
+// the colour image holds black under every transparent pixel); the other characters name colours.
+// Colours are 5-bit levels (0, 15, 23 or 31 of 31) written at 8 bits.
+
+constexpr int toolSize = 25;
+
+struct Ink {
+    char key;
+    QRgb colour;
+};
+
+QImage pixelArt(int size, std::initializer_list<std::string_view> rows, int left, int top,
+                std::initializer_list<Ink> inks) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(qRgba(0, 0, 0, 0));
+    int y = top;
+    for (std::string_view row : rows) {
+        for (int i = 0; i < static_cast<int>(row.size()); ++i) {
+            if (row[i] == '.') {
+                continue;
+            }
+            const auto ink = std::find_if(inks.begin(), inks.end(),
+                                          [&](const Ink& k) { return k.key == row[i]; });
+            if (ink == inks.end()) {
+                std::fprintf(stderr, "make_pictures: no colour for '%c'\n", row[i]);
+                std::exit(1);
+            }
+            image.setPixel(left + i, y, ink->colour);
+        }
+        ++y;
+    }
+    return image;
+}
+
+constexpr QRgb black = 0xFF000000;
+constexpr QRgb white = 0xFFFFFFFF;
+
+// Image 0, Info: a note card with two lines of text, and a yellow funnel lying across its upper
+// right corner, its narrow end shut by a black bar and its mouth opening onto the card. 16 x 14.
+QImage toolInfo() {
+    return pixelArt(toolSize,
+                    {
+                        "..............KK",
+                        ".........KKKKKKK",
+                        ".....KKKKYWYWYKK",
+                        "KKKKKYKWYWYWYWKK",
+                        "KWWWWKWYWYWYWYKK",
+                        "KWWWWYKWYWYWYKKK",
+                        "KWWWWWKYKYWYKKKK",
+                        "KWWWWWYKWYKKK.KK",
+                        "KWWWWWWKKKWK....",
+                        "KWBBWBBBBBWK....",
+                        "KWWWWWWWWWWK....",
+                        "KWBBWBBBBBWK....",
+                        "KWWWWWWWWWWK....",
+                        "KKKKKKKKKKKK....",
+                    },
+                    4, 5, {{'K', black}, {'W', white}, {'Y', 0xFFFFFF00}, {'B', 0xFF0000FF}});
+}
+
+// Image 1, Help: a bold blue question mark with a dark grey shadow on its right. 9 x 12.
+QImage toolHelp() {
+    return pixelArt(toolSize,
+                    {
+                        "..BBBBB..",
+                        ".BBBBBBBg",
+                        "BBBg..BBB",
+                        "BBg...BBB",
+                        ".g...BBBg",
+                        "....BBBg.",
+                        "...BBBg..",
+                        "...BBg...",
+                        "...BBg...",
+                        ".........",
+                        "...BBB...",
+                        "...BBB...",
+                    },
+                    8, 6, {{'B', 0xFF0000BD}, {'g', 0xFF7B7B7B}});
+}
+
+// Image 2, Exit: a black X in two quick brush strokes, heavy on the left and light on the right,
+// each run of black lit by one white pixel on its right; the lower right arm runs out into a
+// dot. 14 x 13.
+QImage toolExit() {
+    return pixelArt(toolSize,
+                    {
+                        "KKKW.......KW.",
+                        "KKKKW.....KKW.",
+                        ".KKKW....KKW..",
+                        "..KKKW..KKW...",
+                        "...KKKWKKW....",
+                        "....KKKKW.....",
+                        "....KKKKW.....",
+                        "...KKKWKKW....",
+                        "..KKKW..KW....",
+                        ".KKKW....KW...",
+                        "KKKW......KW..",
+                        "KKW...........",
+                        "............KW",
+                    },
+                    5, 6, {{'K', black}, {'W', white}});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cool bar texture: a 70 x 70 tile of two greys, repeated from the top left and cut at 300 x 100.
+// The tile is grown on a torus, so it joins itself on all four sides: a field of values is made
+// from many short strokes of either sign, most of them leaning from lower left to upper right
+// (the grain), plus a little per-pixel noise for the single-pixel flecks; the darker grey then
+// takes the lowest 52 % of the values, which fixes the share of each grey exactly in the tile.
+
+constexpr int tileSize = 70;
+constexpr int darkGrey = 180;
+constexpr int lightGrey = 196;
+
+// The shortest signed distance from a to b on a ring of tileSize.
+double wrapped(double d) {
+    while (d >= tileSize / 2.0) {
+        d -= tileSize;
+    }
+    while (d < -tileSize / 2.0) {
+        d += tileSize;
+    }
+    return d;
+}
+
+std::vector<std::uint8_t> textureTile() {
+    Random random(0x6B616C766F726F01ull);
+    std::vector<double> field(tileSize * tileSize, 0.0);
+
+    constexpr double pi = 3.14159265358979323846;
+    for (int stroke = 0; stroke < 520; ++stroke) {
+        const double cx = random.between(0, tileSize);
+        const double cy = random.between(0, tileSize);
+        const double r = random.unit();
+        const double length = 1.0 + 19.0 * r * r * r; // mostly short, a few up to 20 px
+        const double angle = -pi / 4 + random.between(-1.1, 1.1);
+        const double dx = std::cos(angle) * length / 2;
+        const double dy = std::sin(angle) * length / 2;
+        const double radius = random.between(0.6, 1.6);
+        const double weight = (random.next() & 1) ? 1.0 : -1.0;
+        const double segment2 = 4 * (dx * dx + dy * dy);
+        const int reach = static_cast<int>(length / 2 + radius) + 1;
+        for (int oy = -reach; oy <= reach; ++oy) {
+            for (int ox = -reach; ox <= reach; ++ox) {
+                const int x = ((static_cast<int>(cx) + ox) % tileSize + tileSize) % tileSize;
+                const int y = ((static_cast<int>(cy) + oy) % tileSize + tileSize) % tileSize;
+                // Pixel centre relative to the stroke's start, on the torus.
+                const double px = wrapped(x + 0.5 - (cx - dx));
+                const double py = wrapped(y + 0.5 - (cy - dy));
+                double t = segment2 > 0 ? (px * 2 * dx + py * 2 * dy) / segment2 : 0.0;
+                t = std::clamp(t, 0.0, 1.0);
+                const double ex = px - t * 2 * dx;
+                const double ey = py - t * 2 * dy;
+                const double d2 = (ex * ex + ey * ey) / (radius * radius);
+                if (d2 < 1.0) {
+                    const double k = 1.0 - d2;
+                    field[y * tileSize + x] += weight * k * k;
+                }
+            }
+        }
+    }
+    for (double& value : field) {
+        value += random.between(-0.45, 0.45);
+    }
+
+    std::vector<int> order(field.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return field[a] < field[b]; });
+    const std::size_t darkCount = (order.size() * 52 + 50) / 100;
+    std::vector<std::uint8_t> tile(field.size(), lightGrey);
+    for (std::size_t i = 0; i < darkCount; ++i) {
+        tile[order[i]] = darkGrey;
+    }
+    return tile;
+}
+
+QImage coolbarTexture() {
+    const std::vector<std::uint8_t> tile = textureTile();
+    QImage image(300, 100, QImage::Format_Indexed8);
+    QList<QRgb> greys;
+    for (int n = 0; n < 256; ++n) {
+        greys.append(qRgb(n, n, n));
+    }
+    image.setColorTable(greys);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, tile[(y % tileSize) * tileSize + x % tileSize]);
+        }
+    }
+    return image;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Program icon: three envelopes fanned like a hand of cards, turned 60, 45 and 30 degrees
+// anticlockwise about their bottom left corners. Drawn pixel by pixel: each pixel centre is
+// taken into each envelope's own frame (u along its bottom edge, v up its left edge) to see which
+// envelopes cover it; the front-most one colours it.
+
+// The standard Windows 16-colour palette, in its usual order; the icon file uses these indices.
+constexpr std::array<QRgb, 16> windowsPalette = {
+    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
+    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
+};
+constexpr QRgb silver = 0xFFC0C0C0;
+constexpr QRgb grey = 0xFF808080;
+constexpr QRgb blue = 0xFF0000FF;
+constexpr QRgb magenta = 0xFFFF00FF;
+
+constexpr int iconSize = 32;
+
+struct Envelope {
+    double pivotX, pivotY; // bottom left corner, in pixels from the top left
+    double degrees;        // anticlockwise
+    double width, height;
+};
+
+// Sized and placed so that the fan spans the full width and the rows 2 to 27, and covers a little
+// under half of the icon.
+constexpr double envelopeWidth = 21.5;
+constexpr double envelopeHeight = 14.0;
+constexpr std::array<Envelope, 3> envelopes = {{
+    {12.5, 27.6, 60, envelopeWidth, envelopeHeight}, // rear
+    {13.0, 27.6, 45, envelopeWidth, envelopeHeight}, // middle
+    {13.5, 27.6, 30, envelopeWidth, envelopeHeight}, // front
+}};
+
+struct Local {
+    double u, v;
+};
+
+Local toLocal(const Envelope& e, double x, double y) {
+    const double a = e.degrees * 3.14159265358979323846 / 180.0;
+    const double dx = x - e.pivotX;
+    const double dy = e.pivotY - y; // upwards
+    return {dx * std::cos(a) + dy * std::sin(a), -dx * std::sin(a) + dy * std::cos(a)};
+}
+
+bool covers(const Envelope& e, int x, int y) {
+    if (x < 0 || y < 0 || x >= iconSize || y >= iconSize) {
+        return false;
+    }
+    const Local p = toLocal(e, x + 0.5, y + 0.5);
+    return p.u >= 0 && p.u < e.width && p.v >= 0 && p.v < e.height;
+}
+
+// Index of the front-most envelope at a pixel, or -1.
+int topEnvelope(int x, int y) {
+    for (int i = static_cast<int>(envelopes.size()) - 1; i >= 0; --i) {
+        if (covers(envelopes[i], x, y)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QImage programIcon() {
+    QImage image(iconSize, iconSize, QImage::Format_ARGB32);
+    image.fill(qRgba(0, 0, 0, 0));
+    constexpr std::array<std::array<int, 2>, 4> neighbours = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+
+    for (int y = 0; y < iconSize; ++y) {
+        for (int x = 0; x < iconSize; ++x) {
+            const int top = topEnvelope(x, y);
+            if (top < 0) {
+                continue;
+            }
+            const Envelope& e = envelopes[top];
+            // Every envelope is outlined in black wherever its edge shows; an envelope that lies
+            // under the edge of the one in front of it gets a grey line there, like a shadow.
+            bool onEdge = false;
+            bool underEdge = false;
+            bool nearOwnEdge = false;
+            for (auto [nx, ny] : neighbours) {
+                if (!covers(e, x + nx, y + ny)) {
+                    onEdge = true;
+                }
+                if (topEnvelope(x + nx, y + ny) > top) {
+                    underEdge = true;
+                }
+                if (!covers(e, x + 2 * nx, y + 2 * ny)) {
+                    nearOwnEdge = true;
+                }
+            }
+            QRgb colour;
+            if (onEdge) {
+                colour = black;
+            } else if (underEdge) {
+                colour = grey;
+            } else if (top == 0) {
+                // Silver, shaded grey just inside its outline.
+                colour = nearOwnEdge ? grey : silver;
+            } else if (top == 1) {
+                colour = (x + y) % 2 ? silver : white;
+            } else {
+                colour = white;
+            }
+            image.setPixel(x, y, colour);
+        }
+    }
+
+    // The address: two lines of short blue strokes across the middle of the front envelope, each
+    // stroke two pixels long and upright like a pen's, stepping up the slope of the envelope.
+    const auto atFront = [&](double u, double v) {
+        const Envelope& e = envelopes[2];
+        const double a = e.degrees * 3.14159265358979323846 / 180.0;
+        return QPoint(static_cast<int>(std::floor(e.pivotX + u * std::cos(a) - v * std::sin(a))),
+                      static_cast<int>(std::floor(e.pivotY - u * std::sin(a) - v * std::cos(a))));
+    };
+    for (double u : {4.5, 7.0, 9.5, 12.0, 14.5}) {
+        const QPoint at = atFront(u, 7.5);
+        image.setPixel(at, blue);
+        image.setPixel(at + QPoint(1, 0), blue);
+    }
+    for (double u : {6.5, 9.0, 11.5}) {
+        const QPoint at = atFront(u, 4.5);
+        image.setPixel(at, blue);
+        image.setPixel(at + QPoint(1, 0), blue);
+    }
+
+    // The stamp: a magenta 2 x 2 square in a perforated grey and silver frame, upright, near the
+    // front envelope's top right corner.
+    const Envelope& front = envelopes[2];
+    const double a = front.degrees * 3.14159265358979323846 / 180.0;
+    const double su = front.width - 3.6;
+    const double sv = front.height - 3.4;
+    const int sx = static_cast<int>(std::floor(front.pivotX + su * std::cos(a) - sv * std::sin(a)));
+    const int sy = static_cast<int>(std::floor(front.pivotY - su * std::sin(a) - sv * std::cos(a)));
+    for (int dy = -1; dy <= 2; ++dy) {
+        for (int dx = -1; dx <= 2; ++dx) {
+            const bool inner = dx >= 0 && dx <= 1 && dy >= 0 && dy <= 1;
+            image.setPixel(sx + dx, sy + dy, inner ? magenta : ((dx + dy) % 2 ? grey : silver));
+        }
+    }
+    return image;
+}
+
+// The icon as a Windows .ico file: one 32 x 32 image, 4 bits a pixel over the standard palette,
+// with its 1-bit AND mask (set = transparent). Rows are stored bottom up.
+QByteArray encodeIco(const QImage& icon) {
+    auto put16 = [](QByteArray& out, int v) {
+        out.append(static_cast<char>(v & 0xFF));
+        out.append(static_cast<char>((v >> 8) & 0xFF));
+    };
+    auto put32 = [](QByteArray& out, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+        }
+    };
+    constexpr int xorRow = iconSize / 2;               // 4 bits a pixel; already a multiple of 4
+    constexpr int andRow = ((iconSize + 31) / 32) * 4; // 1 bit a pixel, padded to 4 bytes
+    constexpr int xorSize = xorRow * iconSize;
+    constexpr int andSize = andRow * iconSize;
+    constexpr int imageSize = 40 + 16 * 4 + xorSize + andSize;
+
+    QByteArray ico;
+    put16(ico, 0); // reserved
+    put16(ico, 1); // icon
+    put16(ico, 1); // one image
+    ico.append(char(iconSize));
+    ico.append(char(iconSize));
+    ico.append(char(16)); // colours
+    ico.append(char(0));
+    put16(ico, 1); // planes
+    put16(ico, 4); // bits a pixel
+    put32(ico, imageSize);
+    put32(ico, 6 + 16); // offset of the image
+
+    put32(ico, 40);
+    put32(ico, iconSize);
+    put32(ico, 2 * iconSize); // the colour image and the mask, stacked
+    put16(ico, 1);
+    put16(ico, 4);
+    put32(ico, 0); // no compression
+    put32(ico, xorSize + andSize);
+    put32(ico, 0);
+    put32(ico, 0);
+    put32(ico, 16);
+    put32(ico, 0);
+    for (QRgb c : windowsPalette) {
+        ico.append(static_cast<char>(qBlue(c)));
+        ico.append(static_cast<char>(qGreen(c)));
+        ico.append(static_cast<char>(qRed(c)));
+        ico.append(char(0));
+    }
+    for (int y = iconSize - 1; y >= 0; --y) {
+        for (int x = 0; x < iconSize; x += 2) {
+            auto index = [&](int px) {
+                const QRgb c = icon.pixel(px, y);
+                if (qAlpha(c) == 0) {
+                    return 0;
+                }
+                const auto at = std::find(windowsPalette.begin(), windowsPalette.end(), c);
+                if (at == windowsPalette.end()) {
+                    std::fprintf(stderr, "make_pictures: icon colour %08x not in the palette\n", c);
+                    std::exit(1);
+                }
+                return static_cast<int>(at - windowsPalette.begin());
+            };
+            ico.append(static_cast<char>((index(x) << 4) | index(x + 1)));
+        }
+    }
+    for (int y = iconSize - 1; y >= 0; --y) {
+        QByteArray row(andRow, char(0));
+        for (int x = 0; x < iconSize; ++x) {
+            if (qAlpha(icon.pixel(x, y)) == 0) {
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+            }
+        }
+        ico.append(row);
+    }
+    return ico;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sort indicator clip: 24 frames of 42 x 36 side by side on aqua. A magnifying glass circles over
+// a sheet with lines of text, enlarging the lines under its lens. One circle takes 12 frames, so
+// the twelve frames that the indicator plays (the 12th to the 23rd) are one whole sweep.
+
+constexpr int frameWidth = 42;
+constexpr int frameHeight = 36;
+constexpr int frameCount = 24;
+constexpr QRgb aqua = 0xFF00FFFF;
+
+void drawSheet(QPainter& p) {
+    // A page with its top right corner folded over.
+    QPainterPath page;
+    page.moveTo(7.5, 3.5);
+    page.lineTo(25.5, 3.5);
+    page.lineTo(31.5, 9.5);
+    page.lineTo(31.5, 32.5);
+    page.lineTo(7.5, 32.5);
+    page.closeSubpath();
+    p.setPen(QPen(QColor(black), 1));
+    p.setBrush(QColor(white));
+    p.drawPath(page);
+    QPainterPath fold;
+    fold.moveTo(25.5, 3.5);
+    fold.lineTo(25.5, 9.5);
+    fold.lineTo(31.5, 9.5);
+    p.setBrush(QColor(silver));
+    p.drawPath(fold);
+
+    // Lines of text, of uneven length.
+    constexpr std::array<std::array<int, 2>, 8> lines = {
+        {{11, 20}, {11, 23}, {11, 28}, {11, 26}, {11, 28}, {11, 22}, {11, 27}, {11, 18}}};
+    p.setPen(QPen(QColor(grey), 1));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double y = 8.5 + 3 * static_cast<double>(i);
+        p.drawLine(QPointF(lines[i][0] + 0.5, y), QPointF(lines[i][1] + 0.5, y));
+    }
+}
+
+QImage searchAnimation() {
+    QImage strip(frameWidth * frameCount, frameHeight, QImage::Format_RGB32);
+    strip.fill(aqua);
+    constexpr double pi = 3.14159265358979323846;
+    for (int frame = 0; frame < frameCount; ++frame) {
+        QImage image(frameWidth, frameHeight, QImage::Format_RGB32);
+        image.fill(aqua);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawSheet(p);
+
+        const double angle = 2 * pi * (frame % 12) / 12.0;
+        const QPointF centre(19.0 + 6.5 * std::cos(angle), 15.0 - 5.5 * std::sin(angle));
+        constexpr double lens = 7.0;
+
+        // The handle, down to the right.
+        const QPointF handleStart = centre + QPointF(lens * 0.72, lens * 0.72);
+        const QPointF handleEnd = centre + QPointF(lens * 1.75, lens * 1.75);
+        p.setPen(QPen(QColor(black), 4.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(handleStart, handleEnd);
+        p.setPen(QPen(QColor(grey), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(handleStart + QPointF(0.3, -0.3), handleEnd + QPointF(0.3, -0.3));
+
+        // Under the lens, the sheet enlarged one and a half times about the lens centre.
+        QPainterPath glass;
+        glass.addEllipse(centre, lens, lens);
+        p.save();
+        p.setClipPath(glass);
+        p.fillPath(glass, QColor(0xE8, 0xFF, 0xFF));
+        p.translate(centre);
+        p.scale(1.5, 1.5);
+        p.translate(-centre);
+        drawSheet(p);
+        p.restore();
+
+        // The rim, with a glint.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(black), 1.8));
+        p.drawEllipse(centre, lens, lens);
+        p.setPen(QPen(QColor(white), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(centre.x() - lens + 2.2, centre.y() - lens + 2.2, 2 * lens - 4.4,
+                         2 * lens - 4.4),
+                  100 * 16, 60 * 16);
+        p.end();
+
+        QPainter s(&strip);
+        s.drawImage(frame * frameWidth, 0, image);
+    }
+    return strip;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        return false;
+    }
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        return fail(QStringLiteral("usage: make_pictures RESOURCES_DIR"));
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(QStringLiteral("images"))) {
+        return fail(QStringLiteral("cannot make %1/images").arg(dir.path()));
+    }
+
+    const QImage icon = programIcon();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } outputs[] = {
+        {"images/tool-info.png", encodePng(toolInfo(), PngKind::Rgba)},
+        {"images/tool-help.png", encodePng(toolHelp(), PngKind::Rgba)},
+        {"images/tool-exit.png", encodePng(toolExit(), PngKind::Rgba)},
+        {"images/coolbar-texture.png", encodePng(coolbarTexture(), PngKind::Palette)},
+        {"images/kalvoro-icon.png", encodePng(icon, PngKind::Rgba)},
+        {"images/search-animation.png", encodePng(searchAnimation(), PngKind::Rgb)},
+        {"kalvoro.ico", encodeIco(icon)},
+    };
+    for (const auto& out : outputs) {
+        const QString path = dir.filePath(QString::fromLatin1(out.name));
+        if (!writeFile(path, out.bytes)) {
+            return fail(QStringLiteral("cannot write %1").arg(path));
+        }
+    }
+    return 0;
+}
