@@ -1,0 +1,381 @@
+// The pictures as the program loads them from its compiled-in resources, and the generator that
+// made them: sizes, formats, colours, transparency, the texture's tiling and the icon file.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QRect>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+QImage resourceImage(const QString& name) {
+    return QImage(QStringLiteral(":/images/") + name);
+}
+
+QString describe(QRgb c) {
+    return QStringLiteral("#%1").arg(c, 8, 16, QLatin1Char('0'));
+}
+
+// The bounding box of the pixels that are not fully transparent.
+QRect opaqueBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+QSet<QRgb> opaqueColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qAlpha(c) != 0) {
+                colours.insert(c);
+            }
+        }
+    }
+    return colours;
+}
+
+int transparentCount(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += qAlpha(image.pixel(x, y)) == 0;
+        }
+    }
+    return count;
+}
+
+// One-bit transparency with black under every transparent pixel, as a mask-and-colour image pair
+// needs it: the image must keep its colour under alpha 0 (not premultiplied), alpha is 0 or 255,
+// and a transparent pixel is exactly 0x00000000.
+void checkMaskTransparency(const QImage& image) {
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            QVERIFY2(qAlpha(c) == 0 || qAlpha(c) == 255,
+                     qPrintable(QStringLiteral("partial alpha at %1,%2").arg(x).arg(y)));
+            if (qAlpha(c) == 0) {
+                QVERIFY2(c == 0, qPrintable(QStringLiteral("%1 under a transparent pixel at %2,%3")
+                                                .arg(describe(c))
+                                                .arg(x)
+                                                .arg(y)));
+            }
+        }
+    }
+}
+
+QSet<QRgb> colourSet(std::initializer_list<QRgb> colours) {
+    return QSet<QRgb>(colours.begin(), colours.end());
+}
+
+// The standard Windows 16-colour palette, in its usual order.
+constexpr std::array<QRgb, 16> windowsPalette = {
+    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
+    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
+};
+
+quint32 little32(const QByteArray& b, int at) {
+    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 |
+           quint32(quint8(b[at + 2])) << 16 | quint32(quint8(b[at + 3])) << 24;
+}
+
+quint16 little16(const QByteArray& b, int at) {
+    return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+}
+
+const QStringList generatedFiles = {
+    QStringLiteral("images/tool-info.png"),
+    QStringLiteral("images/tool-help.png"),
+    QStringLiteral("images/tool-exit.png"),
+    QStringLiteral("images/coolbar-texture.png"),
+    QStringLiteral("images/kalvoro-icon.png"),
+    QStringLiteral("images/search-animation.png"),
+    QStringLiteral("kalvoro.ico"),
+};
+
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Resources of a static library vanish silently when its rcc object is not linked in; every
+    // picture must be readable from the executable that only links kalvoro_resources.
+    void compiledIn_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& file : generatedFiles) {
+            if (file.startsWith(QLatin1String("images/"))) {
+                QTest::newRow(qPrintable(file)) << file.mid(7);
+            }
+        }
+    }
+    void compiledIn() {
+        QFETCH(QString, name);
+        QVERIFY(QFile::exists(QStringLiteral(":/images/") + name));
+        QVERIFY(!resourceImage(name).isNull());
+    }
+
+    void toolImage_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("opaqueSize");
+        QTest::addColumn<QSet<QRgb>>("colours");
+        QTest::newRow("info: note card and funnel")
+            << QStringLiteral("tool-info.png") << QSize(16, 14)
+            << colourSet({0xFF000000, 0xFFFFFFFF, 0xFFFFFF00, 0xFF0000FF});
+        QTest::newRow("help: question mark") << QStringLiteral("tool-help.png") << QSize(9, 12)
+                                             << colourSet({0xFF0000BD, 0xFF7B7B7B});
+        QTest::newRow("exit: brush-stroke cross")
+            << QStringLiteral("tool-exit.png") << QSize(14, 13)
+            << colourSet({0xFF000000, 0xFFFFFFFF});
+    }
+    void toolImage() {
+        QFETCH(QString, name);
+        QFETCH(QSize, opaqueSize);
+        QFETCH(QSet<QRgb>, colours);
+        const QImage image = resourceImage(name);
+        QCOMPARE(image.size(), QSize(25, 25));
+        checkMaskTransparency(image);
+        QCOMPARE(opaqueColours(image), colours);
+
+        const QRect box = opaqueBox(image);
+        QCOMPARE(box.size(), opaqueSize);
+        const int left = box.left();
+        const int right = image.width() - 1 - box.right();
+        const int top = box.top();
+        const int bottom = image.height() - 1 - box.bottom();
+        for (int margin : {left, right, top, bottom}) {
+            QVERIFY2(margin >= 4 && margin <= 8,
+                     qPrintable(QStringLiteral("margins %1 %2 %3 %4 (left right top bottom)")
+                                    .arg(left)
+                                    .arg(right)
+                                    .arg(top)
+                                    .arg(bottom)));
+        }
+        QVERIFY(qAbs(left - right) <= 1);
+        QVERIFY(qAbs(top - bottom) <= 1);
+    }
+
+    void coolbarTextureFormat() {
+        const QImage image = resourceImage(QStringLiteral("coolbar-texture.png"));
+        QCOMPARE(image.size(), QSize(300, 100));
+        QCOMPARE(image.format(), QImage::Format_Indexed8);
+        QCOMPARE(image.colorCount(), 256);
+        for (int n = 0; n < 256; ++n) {
+            QCOMPARE(describe(image.color(n)), describe(qRgb(n, n, n)));
+        }
+    }
+
+    void coolbarTextureGreys() {
+        const QImage image = resourceImage(QStringLiteral("coolbar-texture.png"));
+        const auto darkShare = [&](const QRect& area) {
+            int dark = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const int index = image.pixelIndex(x, y);
+                    if (index != 180 && index != 196) {
+                        qWarning("entry %d at %d,%d", index, x, y);
+                        return -1.0;
+                    }
+                    dark += index == 180;
+                }
+            }
+            return double(dark) / (area.width() * area.height());
+        };
+        const double whole = darkShare(image.rect());
+        QVERIFY2(whole >= 0.50 && whole <= 0.54, qPrintable(QString::number(whole)));
+        const double tile = darkShare(QRect(0, 0, 70, 70));
+        QVERIFY2(tile >= 0.515 && tile <= 0.525, qPrintable(QString::number(tile)));
+        // Even all over: no figure, border or gradient shows as a patch of one grey.
+        for (int y = 0; y + 14 <= 70; y += 14) {
+            for (int x = 0; x + 14 <= 70; x += 14) {
+                const double share = darkShare(QRect(x, y, 14, 14));
+                QVERIFY2(share > 0.25 && share < 0.8,
+                         qPrintable(QStringLiteral("%1 dark at %2,%3").arg(share).arg(x).arg(y)));
+            }
+        }
+    }
+
+    // A 70 x 70 tile from the top left, repeated across and down: any seam in the tile would
+    // break this across the tile edges, and a shifted start would break it everywhere.
+    void coolbarTextureTiles() {
+        const QImage image = resourceImage(QStringLiteral("coolbar-texture.png"));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int here = image.pixelIndex(x, y);
+                if (x + 70 < image.width() && image.pixelIndex(x + 70, y) != here) {
+                    QFAIL(qPrintable(QStringLiteral("%1,%2 differs across").arg(x).arg(y)));
+                }
+                if (y + 70 < image.height() && image.pixelIndex(x, y + 70) != here) {
+                    QFAIL(qPrintable(QStringLiteral("%1,%2 differs down").arg(x).arg(y)));
+                }
+            }
+        }
+        // Not a shorter repeat either (a period that divides 70 would look like wallpaper).
+        for (int period : {1, 2, 5, 7, 10, 14, 35}) {
+            bool repeats = true;
+            for (int y = 0; y < 70 && repeats; ++y) {
+                for (int x = 0; x + period < 70 && repeats; ++x) {
+                    repeats = image.pixelIndex(x, y) == image.pixelIndex(x + period, y);
+                }
+            }
+            QVERIFY2(!repeats, qPrintable(QStringLiteral("repeats every %1 px").arg(period)));
+        }
+    }
+
+    void programIcon() {
+        const QImage image = resourceImage(QStringLiteral("kalvoro-icon.png"));
+        QCOMPARE(image.size(), QSize(32, 32));
+        checkMaskTransparency(image);
+        QCOMPARE(opaqueColours(image), colourSet({0xFFFFFFFF, 0xFF000000, 0xFFC0C0C0, 0xFF808080,
+                                                  0xFF0000FF, 0xFFFF00FF}));
+        QCOMPARE(opaqueBox(image), QRect(QPoint(0, 2), QPoint(31, 27)));
+        const double transparent = transparentCount(image) / 1024.0;
+        QVERIFY2(transparent > 0.5 && transparent < 0.6, qPrintable(QString::number(transparent)));
+    }
+
+    // The Windows icon file holds the same picture: one 32 x 32 image at 4 bits a pixel over the
+    // standard palette, a 1-bit AND mask set exactly on the transparent pixels, colour 0 beneath.
+    void iconFile() {
+        QFile file(QStringLiteral(KALVORO_RESOURCES_DIR "/kalvoro.ico"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ico = file.readAll();
+        QCOMPARE(ico.size(), 6 + 16 + 40 + 64 + 512 + 128);
+        QCOMPARE(little16(ico, 0), quint16(0));
+        QCOMPARE(little16(ico, 2), quint16(1)); // an icon, not a cursor
+        QCOMPARE(little16(ico, 4), quint16(1)); // one image
+        QCOMPARE(quint8(ico[6]), quint8(32));
+        QCOMPARE(quint8(ico[7]), quint8(32));
+        QCOMPARE(quint8(ico[8]), quint8(16));
+        QCOMPARE(little16(ico, 10), quint16(1));
+        QCOMPARE(little16(ico, 12), quint16(4));
+        QCOMPARE(little32(ico, 14), quint32(ico.size() - 22));
+        QCOMPARE(little32(ico, 18), quint32(22));
+
+        const int header = 22;
+        QCOMPARE(little32(ico, header), quint32(40));
+        QCOMPARE(little32(ico, header + 4), quint32(32));
+        QCOMPARE(little32(ico, header + 8), quint32(64)); // colour image and mask stacked
+        QCOMPARE(little16(ico, header + 12), quint16(1));
+        QCOMPARE(little16(ico, header + 14), quint16(4));
+        QCOMPARE(little32(ico, header + 16), quint32(0));
+        const int palette = header + 40;
+        for (int i = 0; i < 16; ++i) {
+            const QRgb c = qRgb(quint8(ico[palette + 4 * i + 2]), quint8(ico[palette + 4 * i + 1]),
+                                quint8(ico[palette + 4 * i]));
+            QCOMPARE(describe(c), describe(windowsPalette[i]));
+        }
+
+        const QImage png = resourceImage(QStringLiteral("kalvoro-icon.png"));
+        const int colours = palette + 64;
+        const int mask = colours + 512;
+        for (int y = 0; y < 32; ++y) {
+            const int row = 31 - y; // bottom up
+            for (int x = 0; x < 32; ++x) {
+                const quint8 pair = quint8(ico[colours + row * 16 + x / 2]);
+                const int index = x % 2 ? pair & 0x0F : pair >> 4;
+                const bool transparent = quint8(ico[mask + row * 4 + x / 8]) & (0x80 >> (x % 8));
+                const QRgb expected = png.pixel(x, y);
+                QCOMPARE(transparent, qAlpha(expected) == 0);
+                QCOMPARE(describe(transparent ? qRgba(0, 0, 0, 0) : windowsPalette[index]),
+                         describe(transparent ? qRgba(0, 0, 0, 0) : expected));
+                if (transparent) {
+                    QCOMPARE(index, 0);
+                }
+            }
+        }
+
+        // And another reader takes it for the same picture.
+        if (!QImageReader::supportedImageFormats().contains("ico")) {
+            QSKIP("this Qt has no ICO reader");
+        }
+        const QImage read = QImage(file.fileName(), "ICO").convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(read.size(), QSize(32, 32));
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                QCOMPARE(describe(read.pixel(x, y)), describe(png.pixel(x, y)));
+            }
+        }
+    }
+
+    // The sort indicator's clip: 24 frames of 42 x 36 side by side on aqua; the indicator plays
+    // the 12th to the 23rd, which must show movement from frame to frame.
+    void searchAnimation() {
+        const QImage strip = resourceImage(QStringLiteral("search-animation.png"))
+                                 .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(strip.size(), QSize(24 * 42, 36));
+        const QRgb aqua = qRgb(0, 255, 255);
+        QList<QImage> frames;
+        for (int n = 0; n < 24; ++n) {
+            const QImage frame = strip.copy(n * 42, 0, 42, 36);
+            for (QPoint corner : {QPoint(0, 0), QPoint(41, 0), QPoint(0, 35), QPoint(41, 35)}) {
+                QCOMPARE(describe(frame.pixel(corner)), describe(aqua));
+            }
+            int background = 0;
+            for (int y = 0; y < 36; ++y) {
+                for (int x = 0; x < 42; ++x) {
+                    background += frame.pixel(x, y) == aqua;
+                }
+            }
+            // Mostly background, but with something drawn on it.
+            QVERIFY2(background > 42 * 36 / 3 && background < 42 * 36 * 9 / 10,
+                     qPrintable(QStringLiteral("frame %1: %2 aqua").arg(n + 1).arg(background)));
+            frames.append(frame);
+        }
+        for (int n = 11; n < 22; ++n) { // 0-based: the 12th frame to the 23rd
+            QVERIFY2(
+                frames[n] != frames[n + 1],
+                qPrintable(QStringLiteral("frames %1 and %2 are alike").arg(n + 1).arg(n + 2)));
+        }
+    }
+
+    // The committed pictures can always be made again: the generator gives the same bytes.
+    void generatorMakesTheCommittedFiles() {
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        QProcess generator;
+        generator.start(QStringLiteral(KALVORO_MAKE_PICTURES), {out.path()});
+        QVERIFY(generator.waitForFinished(60000));
+        QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(generator.exitCode(), 0);
+
+        QStringList made;
+        for (const QString& sub : {QString(), QStringLiteral("images/")}) {
+            for (const QString& name : QDir(out.filePath(sub)).entryList(QDir::Files)) {
+                made.append(sub + name);
+            }
+        }
+        QStringList expected = generatedFiles;
+        expected.sort();
+        made.sort();
+        QCOMPARE(made, expected);
+
+        for (const QString& name : generatedFiles) {
+            QFile fresh(out.filePath(name));
+            QFile committed(QStringLiteral(KALVORO_RESOURCES_DIR "/") + name);
+            QVERIFY(fresh.open(QIODevice::ReadOnly));
+            QVERIFY2(committed.open(QIODevice::ReadOnly), qPrintable(committed.fileName()));
+            QVERIFY2(fresh.readAll() == committed.readAll(),
+                     qPrintable(name + QStringLiteral(" differs from what the generator makes; "
+                                                      "run the `pictures` target")));
+        }
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"
