@@ -3,6 +3,8 @@
 #include "errorbox.h"
 #include "hints.h"
 
+#include <QIcon>
+
 namespace kalvoro {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -12,6 +14,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Kalvoro"));
     setDesktopFileName(QStringLiteral("kalvoro"));
     setStyle(new HintStyle());
+    // The program icon, for the main window's title bar and the task bar.
+    setWindowIcon(QIcon(QStringLiteral(":/images/kalvoro-icon.png")));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

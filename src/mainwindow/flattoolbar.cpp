@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 #include <memory>
 
@@ -40,6 +42,30 @@ public:
     }
 };
 
+// A tool button that draws its picture itself, unscaled and centred to the pixel, over the
+// style's flat button panel; the style's own icon drawing may resample it.
+class PictureButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.icon = QIcon();
+        option.text.clear();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+        const QPixmap picture = icon().pixmap(iconSize());
+        QPoint at((width() - picture.width()) / 2, (height() - picture.height()) / 2);
+        if (isDown()) {
+            at += QPoint(1, 1);
+        }
+        painter.drawPixmap(at, picture);
+    }
+};
+
 class EtchedGap : public QWidget {
 public:
     using QWidget::QWidget;
@@ -70,7 +96,7 @@ FlatToolBar::FlatToolBar(QWidget* parent) : QToolBar(parent) {
 
 QToolButton* FlatToolBar::addPictureButton(const QString& objectName, const QSize& size,
                                            const QSize& pictureSize) {
-    auto* button = new QToolButton(this);
+    auto* button = new PictureButton(this);
     button->setObjectName(objectName);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
