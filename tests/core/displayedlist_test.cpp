@@ -1,0 +1,143 @@
+#include "displayedlist.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kalvoro {
+namespace {
+
+std::shared_ptr<const RowList> rowsFrom(const std::vector<std::string>& rows) {
+    return std::make_shared<const RowList>(RowList::fromText(test::fileText(rows)));
+}
+
+// Writes down what the list tells its observer, in order.
+class Recorder : public DisplayedList::Observer {
+public:
+    void itemsAboutToChange() override { events.push_back("about"); }
+    void itemsChanged() override { events.push_back("changed"); }
+    void currentRowChanged(int row) override { events.push_back("row " + std::to_string(row)); }
+
+    std::vector<std::string> events;
+};
+
+const std::vector<std::string> fileRows = {"9300    Aalst", "1000    Brussel", "9000    Gent",
+                                           "4000    Li\xE8ge"};
+const std::vector<std::string> postcodeRows = {"1000    Brussel", "4000    Li\xE8ge",
+                                               "9000    Gent", "9300    Aalst"};
+
+class DisplayedListTest : public testing::Test {
+protected:
+    void SetUp() override {
+        list.replaceItems(rowsFrom(fileRows));
+        list.setObserver(&recorder);
+    }
+
+    DisplayedList list;
+    Recorder recorder;
+};
+
+TEST_F(DisplayedListTest, ItemOutsideTheListFailsWithItsIndex) {
+    EXPECT_EQ(test::appErrorOf([&] { list.item(-1); }), "List index out of bounds (-1)");
+    EXPECT_EQ(test::appErrorOf([&] { list.item(4); }), "List index out of bounds (4)");
+    EXPECT_EQ(list.item(3), "4000    Li\xE8ge");
+}
+
+TEST(DisplayedList, EmptyListHasNoRowZero) {
+    DisplayedList list;
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(test::appErrorOf([&] { list.item(0); }), "List index out of bounds (0)");
+    list.replaceItems(rowsFrom({}));
+    EXPECT_EQ(test::appErrorOf([&] { list.item(0); }), "List index out of bounds (0)");
+}
+
+TEST_F(DisplayedListTest, ReplacingItemsLeavesNoCurrentRow) {
+    list.setCurrentRow(2);
+    recorder.events.clear();
+    list.replaceItems(rowsFrom({"a", "b"}));
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(test::rowsOf(list.rows()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"about", "changed"}));
+}
+
+TEST_F(DisplayedListTest, SettingTheSameRowAgainTellsNobody) {
+    list.setCurrentRow(2);
+    list.setCurrentRow(2);
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(recorder.events, std::vector<std::string>{"row 2"});
+}
+
+struct OutsideCase {
+    const char* name;
+    int row;
+};
+
+class CurrentRowOutside : public DisplayedListTest,
+                          public testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(CurrentRowOutside, SelectsNothingWithoutError) {
+    list.setCurrentRow(1);
+    EXPECT_NO_THROW(list.setCurrentRow(GetParam().row));
+    EXPECT_EQ(list.currentRow(), -1);
+    // Outside again: already nothing selected, so nothing happens.
+    EXPECT_NO_THROW(list.setCurrentRow(GetParam().row));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"row 1", "row -1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CurrentRowOutside,
+                         testing::Values(OutsideCase{"MinusOne", -1}, OutsideCase{"Negative", -7},
+                                         OutsideCase{"Count", 4}, OutsideCase{"Beyond", 1000}),
+                         [](const testing::TestParamInfo<OutsideCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(DisplayedListTest, SortingKeepsTheRowNumberNotTheRow) {
+    list.setCurrentRow(2); // 9000 Gent
+    list.setSorted(true);
+    EXPECT_TRUE(list.sorted());
+    EXPECT_EQ(test::rowsOf(list.rows()), postcodeRows);
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(list.item(2), "9000    Gent");
+
+    list.setCurrentRow(3);
+    list.setSorted(false);
+    EXPECT_FALSE(list.sorted());
+    EXPECT_EQ(list.currentRow(), 3);
+}
+
+TEST_F(DisplayedListTest, UnsortingKeepsThePostcodeOrder) {
+    // Like the list control it stands for: leaving sorted mode does not bring back the file
+    // order; the caller refills the list for that.
+    list.setSorted(true);
+    list.setSorted(false);
+    EXPECT_EQ(test::rowsOf(list.rows()), postcodeRows);
+}
+
+TEST_F(DisplayedListTest, ChangesOfOrderTellTheObserverAndSameModeDoesNot) {
+    list.setSorted(false);
+    EXPECT_TRUE(recorder.events.empty());
+    list.setSorted(true);
+    list.setSorted(true);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"about", "changed"}));
+}
+
+TEST_F(DisplayedListTest, ReplacingItemsWhileSortedFilesThemInPostcodeOrder) {
+    list.setSorted(true);
+    list.replaceItems(rowsFrom(fileRows));
+    EXPECT_EQ(test::rowsOf(list.rows()), postcodeRows);
+    EXPECT_EQ(list.currentRow(), -1);
+}
+
+TEST_F(DisplayedListTest, SortingLeavesTheGivenRowsAlone) {
+    // The list keeps its own copy: the rows it was given (FullList) must keep file order.
+    const auto rows = rowsFrom(fileRows);
+    list.replaceItems(rows);
+    list.setSorted(true);
+    EXPECT_EQ(test::rowsOf(*rows), fileRows);
+}
+
+} // namespace
+} // namespace kalvoro

@@ -1,0 +1,84 @@
+#include "rowlist.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace kalvoro {
+namespace {
+
+struct LineCase {
+    const char* name;
+    std::string text; // may hold NUL bytes, hence the ""s literals
+    std::vector<std::string> rows;
+};
+
+class LineRules : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineRules, SplitsTextIntoRows) {
+    const LineCase& c = GetParam();
+    EXPECT_EQ(test::rowsOf(RowList::fromText(c.text)), c.rows);
+}
+
+const LineCase lineCases[] = {
+    {"Empty", ""s, {}},
+    {"CrLf", "1000    Brussel\r\n9000    Gent\r\n"s, {"1000    Brussel", "9000    Gent"}},
+    {"LoneCr", "a\rb\r"s, {"a", "b"}},
+    {"LoneLf", "a\nb\n"s, {"a", "b"}},
+    {"MixedBreaks", "a\r\nb\rc\nd"s, {"a", "b", "c", "d"}},
+    {"LfCrIsTwoBreaks", "a\n\rb\r\n"s, {"a", "", "b"}},
+    {"CrCrLfIsTwoBreaks", "a\r\r\nb"s, {"a", "", "b"}},
+    {"LfCrLfIsTwoBreaks", "a\n\r\nb"s, {"a", "", "b"}},
+    {"FinalCrLfAddsNoRow", "a\r\n"s, {"a"}},
+    {"FinalCrAddsNoRow", "a\r"s, {"a"}},
+    {"FinalLfAddsNoRow", "a\n"s, {"a"}},
+    {"TwoFinalCrLfGiveOneEmptyRow", "a\r\n\r\n"s, {"a", ""}},
+    {"TwoFinalLfGiveOneEmptyRow", "a\n\n"s, {"a", ""}},
+    {"TwoFinalCrGiveOneEmptyRow", "a\r\r"s, {"a", ""}},
+    {"FinalLfCrGivesOneEmptyRow", "a\n\r"s, {"a", ""}},
+    {"LastLineWithoutBreak", "a\r\nb"s, {"a", "b"}},
+    {"OnlyLineWithoutBreak", "1000    Brussel"s, {"1000    Brussel"}},
+    {"OnlyABreak", "\r\n"s, {""}},
+    {"OnlyALoneCr", "\r"s, {""}},
+    {"OnlyBreaks", "\r\n\n\r"s, {"", "", ""}},
+    {"EmptyRowsInsideKept", "a\r\n\r\n\r\nb\r\n"s, {"a", "", "", "b"}},
+    {"EmptyFirstRowKept", "\r\na\r\n"s, {"", "a"}},
+    {"NulFirstByteGivesNoRows", "\0a\r\nb\r\n"s, {}},
+    {"NulMidLineKeepsBytesBeforeIt", "a\r\nbc\0d\r\ne\r\n"s, {"a", "bc"}},
+    {"NulAtLineStartEndsBeforeIt", "a\r\n\0b\r\n"s, {"a"}},
+    {"NulBetweenCrAndLf", "a\r\0\nb"s, {"a"}},
+    {"NulAfterLastBreak", "a\r\nb\r\n\0\r\n\r\n"s, {"a", "b"}},
+    {"DuplicatesKept", "a\r\na\r\nb\r\na\r\n"s, {"a", "a", "b", "a"}},
+    {"BlanksAndTabsKept", " \t1000 \t Brussel \t\r\n   \r\n"s, {" \t1000 \t Brussel \t", "   "}},
+    {"HighBytesKept",
+     "4000    Li\xE8ge\r\n\x80\x81\xFF\xC9\xA0\r\n"s,
+     {"4000    Li\xE8ge", "\x80\x81\xFF\xC9\xA0"}},
+    {"OtherControlBytesKept", "\x01\x0B\x0C\x1A\x7F\r\n"s, {"\x01\x0B\x0C\x1A\x7F"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LineRules, testing::ValuesIn(lineCases),
+                         [](const testing::TestParamInfo<LineCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(RowList, LongRowsStayWhole) {
+    // Rows longer than any read chunk or small-string buffer must come back byte for byte.
+    const std::string longRow(100000, 'x');
+    const std::string text = "a\r\n" + longRow + "\r\n" + longRow + "y";
+    EXPECT_EQ(test::rowsOf(RowList::fromText(text)),
+              (std::vector<std::string>{"a", longRow, longRow + "y"}));
+}
+
+TEST(RowList, GatherPicksRowsInTheGivenOrder) {
+    const RowList source = RowList::fromText("a\r\n\r\nccc\r\nbb"s);
+    EXPECT_EQ(test::rowsOf(RowList::gather(source, {3, 1, 0, 3, 2})),
+              (std::vector<std::string>{"bb", "", "a", "bb", "ccc"}));
+    EXPECT_TRUE(RowList::gather(source, {}).empty());
+}
+
+} // namespace
+} // namespace kalvoro
