@@ -87,9 +87,19 @@ void DisplayedList::setSorted(bool sorted) {
 }
 
 void DisplayedList::putInPostcodeOrder() {
-    if (rows_ && !rows_->empty()) {
-        rows_ = std::make_shared<const RowList>(RowList::gather(*rows_, postcodeOrder(*rows_)));
+    if (!rows_ || rows_->empty() || rows_ == sortedCopy_) {
+        return;
     }
+    if (sortedSource_.lock() != rows_) {
+        // Let the old copy go before the new one is made, and forget it for good should
+        // making the new one fail.
+        sortedSource_.reset();
+        sortedCopy_.reset();
+        sortedCopy_ =
+            std::make_shared<const RowList>(RowList::gather(*rows_, postcodeOrder(*rows_)));
+        sortedSource_ = rows_;
+    }
+    rows_ = sortedCopy_;
 }
 
 std::string_view DisplayedList::item(int i) const {

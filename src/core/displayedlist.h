@@ -51,6 +51,11 @@ private:
     void putInPostcodeOrder();
 
     std::shared_ptr<const RowList> rows_;
+    // The postcode-ordered copy last made and the rows it was made from. Rows never change
+    // once loaded, so every later switch to postcode order of the same rows reuses the copy
+    // instead of sorting a million rows again. The source is only watched, not kept alive.
+    std::weak_ptr<const RowList> sortedSource_;
+    std::shared_ptr<const RowList> sortedCopy_;
     bool sorted_ = false;
     int current_ = -1;
     Observer* observer_ = nullptr;

@@ -139,5 +139,46 @@ TEST_F(DisplayedListTest, SortingLeavesTheGivenRowsAlone) {
     EXPECT_EQ(test::rowsOf(*rows), fileRows);
 }
 
+TEST(DisplayedList, EachListOfRowsGetsItsOwnPostcodeOrder) {
+    // Switching back to postcode order may reuse the order made before, but only for the
+    // very rows it was made from: never for other rows, not even ones that end up where the
+    // freed rows were.
+    const std::vector<std::vector<std::string>> lists = {
+        fileRows,
+        {"9000    Gent", "2000    Antwerpen", "8000    Brugge"},
+        {"3000    Leuven", "1000    Brussel"},
+    };
+    const std::vector<std::vector<std::string>> ordered = {
+        postcodeRows,
+        {"2000    Antwerpen", "8000    Brugge", "9000    Gent"},
+        {"1000    Brussel", "3000    Leuven"},
+    };
+    DisplayedList list;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            list.setSorted(false);
+            list.replaceItems(rowsFrom(lists[i])); // the list is the rows' only owner
+            list.setSorted(true);
+            EXPECT_EQ(test::rowsOf(list.rows()), ordered[i]) << "list " << i;
+        }
+    }
+
+    // The same rows again, unsorted and sorted, and filled while sorted.
+    const auto rows = rowsFrom(lists[1]);
+    list.setSorted(false);
+    list.replaceItems(rows);
+    list.setSorted(true);
+    list.setSorted(false);
+    list.replaceItems(rows);
+    EXPECT_EQ(test::rowsOf(list.rows()), lists[1]);
+    list.setSorted(true);
+    EXPECT_EQ(test::rowsOf(list.rows()), ordered[1]);
+    list.replaceItems(rowsFrom(lists[2]));
+    EXPECT_EQ(test::rowsOf(list.rows()), ordered[2]);
+    list.replaceItems(rows);
+    EXPECT_EQ(test::rowsOf(list.rows()), ordered[1]);
+    EXPECT_EQ(test::rowsOf(*rows), lists[1]);
+}
+
 } // namespace
 } // namespace kalvoro
