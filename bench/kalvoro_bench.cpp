@@ -1,0 +1,248 @@
+// Timings of the core at the sizes that matter: the shipped data file (a few thousand rows,
+// where everything must feel instant) and a generated file of a million rows, the size the
+// design is held to. Run with repetitions and read the medians:
+//   kalvoro_bench --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
+
+#include "collation.h"
+#include "datafile.h"
+#include "postcodelookup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace kalvoro;
+
+namespace {
+
+constexpr int generatedRows = 1'000'000;
+
+// Name pieces, Windows-1252, with the accented letters Belgian place names carry.
+const char* const syllables[] = {
+    "aa",    "ber",   "bo", "ch\xE2", "de",   "d\xE9", "ei",     "gem", "gen",   "ho",    "in",
+    "k\xEB", "ker",   "la", "li\xE8", "lo",   "me",    "m\xE8",  "ne",  "n\xF4", "ou",    "pel",
+    "ra",    "r\xEE", "sa", "se",     "sint", "ter",   "th\xFB", "ve",  "vil",   "w\xE9", "zel",
+};
+
+std::string placeName(std::mt19937& random) {
+    std::uniform_int_distribution<int> pieces(1, 5);
+    std::uniform_int_distribution<int> pick(0, std::size(syllables) - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::string name;
+    const int words = percent(random) < 15 ? 2 : 1;
+    for (int w = 0; w < words; ++w) {
+        if (w > 0) {
+            name += percent(random) < 50 ? "-" : " ";
+        }
+        std::string word;
+        for (int n = pieces(random); n > 0; --n) {
+            word += syllables[pick(random)];
+        }
+        if (word[0] >= 'a' && word[0] <= 'z') {
+            word[0] = static_cast<char>(word[0] - 'a' + 'A');
+        }
+        name += word;
+    }
+    return name;
+}
+
+// Well-formed rows (code, four blanks, name) in name order, CR LF, as the real file has them.
+fs::path writeGeneratedFile(const fs::path& folder) {
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> code(1000, 9999);
+    std::vector<std::string> rows;
+    rows.reserve(generatedRows);
+    for (int i = 0; i < generatedRows; ++i) {
+        rows.push_back(std::to_string(code(random)) + "    " + placeName(random));
+    }
+    std::sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) {
+        return compareNameOrder(a, b) < 0;
+    });
+    const fs::path file = dataFilePath(folder);
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& row : rows) {
+        out << row << "\r\n";
+    }
+    if (!out) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+    return file;
+}
+
+// The generated file lives in a temporary folder for the length of the run.
+class GeneratedFile {
+public:
+    static const fs::path& path() {
+        static GeneratedFile instance;
+        return instance.file_;
+    }
+
+private:
+    GeneratedFile() {
+        std::random_device random;
+        folder_ = fs::temp_directory_path() /
+                  ("kalvoro-bench-" + std::to_string(random()) + std::to_string(random()));
+        fs::create_directories(folder_);
+        file_ = writeGeneratedFile(folder_);
+    }
+    ~GeneratedFile() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    fs::path folder_;
+    fs::path file_;
+};
+
+enum Data : int { Shipped = 0, Generated = 1 };
+
+const fs::path& dataFile(int data) {
+    static const fs::path shipped = KALVORO_DATA_FILE;
+    return data == Shipped ? shipped : GeneratedFile::path();
+}
+
+const char* dataName(int data) {
+    return data == Shipped ? "postc.dat" : "1M rows";
+}
+
+// One loaded lookup per data file, shared by the benchmarks; each leaves it in name order
+// with row 0 current.
+PostcodeLookup& loaded(int data) {
+    static std::unique_ptr<PostcodeLookup> lookups[2];
+    if (!lookups[data]) {
+        lookups[data] = std::make_unique<PostcodeLookup>();
+        lookups[data]->load(dataFile(data));
+    }
+    return *lookups[data];
+}
+
+template <typename F> double secondsOf(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_Load(benchmark::State& state) {
+    const fs::path& file = dataFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        RowList rows = loadDataFile(file);
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetLabel(dataName(static_cast<int>(state.range(0))));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(file)));
+}
+
+// The first switch after loading: the sort itself, on freshly loaded rows.
+void BM_SortOnPostcodeFirst(benchmark::State& state) {
+    const int data = static_cast<int>(state.range(0));
+    double used = 0;
+    double rows = 0;
+    for (auto _ : state) {
+        PostcodeLookup lookup;
+        lookup.load(dataFile(data));
+        state.SetIterationTime(secondsOf([&] { lookup.SortOnPostcode(); }));
+        used = static_cast<double>(lookup.FullList()->memoryUsed() +
+                                   lookup.list().rows().memoryUsed());
+        rows = static_cast<double>(lookup.FullList()->size());
+    }
+    // Memory for the rows with both orders held: FullList plus the sorted copy, against the
+    // bound of twice the file plus 16 bytes a row.
+    const double bound = 2.0 * static_cast<double>(fs::file_size(dataFile(data))) + 16.0 * rows;
+    state.counters["rows_MB"] = used / 1e6;
+    state.counters["bound_MB"] = bound / 1e6;
+    state.counters["of_bound"] = used / bound;
+    state.SetLabel(dataName(data));
+}
+
+// Every later switch: the same rows were put in postcode order before.
+void BM_SortOnPostcodeAgain(benchmark::State& state) {
+    const int data = static_cast<int>(state.range(0));
+    PostcodeLookup& lookup = loaded(data);
+    for (auto _ : state) {
+        state.SetIterationTime(secondsOf([&] { lookup.SortOnPostcode(); }));
+        lookup.SortOnName();
+    }
+    state.SetLabel(dataName(data));
+}
+
+void BM_SortOnName(benchmark::State& state) {
+    const int data = static_cast<int>(state.range(0));
+    PostcodeLookup& lookup = loaded(data);
+    for (auto _ : state) {
+        lookup.SortOnPostcode();
+        state.SetIterationTime(secondsOf([&] { lookup.SortOnName(); }));
+    }
+    state.SetLabel(dataName(data));
+}
+
+// A key that matches no row walks the whole list once. Keys: "0000" in postcode order (no
+// code below 1000 exists), "zzzq" + a digit in name order.
+void BM_SearchMiss(benchmark::State& state) {
+    const int data = static_cast<int>(state.range(0));
+    const bool postcodeOrder = state.range(1) != 0;
+    PostcodeLookup& lookup = loaded(data);
+    const char* key = postcodeOrder ? "0000" : "zzzq0";
+    lookup.SearchNext(key); // puts the list in the wanted order
+    const int start = lookup.list().currentRow();
+    for (auto _ : state) {
+        bool found = false;
+        state.SetIterationTime(secondsOf([&] { found = lookup.SearchNext(key); }));
+        if (found || lookup.list().currentRow() != start) {
+            state.SkipWithError("the key matched a row");
+            break;
+        }
+    }
+    if (postcodeOrder) {
+        lookup.SortOnName();
+    }
+    state.SetLabel(std::string(dataName(data)) +
+                   (postcodeOrder ? ", postcode order" : ", name order"));
+}
+
+// A name typed from the top of the list, found half-way down: the walk of an ordinary search.
+void BM_SearchHit(benchmark::State& state) {
+    const int data = static_cast<int>(state.range(0));
+    PostcodeLookup& lookup = loaded(data);
+    const int target = lookup.list().count() / 2;
+    const std::string key(lookup.list().item(target).substr(8));
+    for (auto _ : state) {
+        lookup.list().setCurrentRow(0);
+        bool found = false;
+        state.SetIterationTime(secondsOf([&] { found = lookup.SearchNext(key); }));
+        if (!found || lookup.list().currentRow() > target) {
+            state.SkipWithError("the search did not stop at the row");
+            break;
+        }
+    }
+    lookup.list().setCurrentRow(0);
+    state.SetLabel(dataName(data));
+}
+
+void bothFiles(benchmark::internal::Benchmark* b) {
+    b->Arg(Shipped)->Arg(Generated)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_Load)->Apply(bothFiles);
+BENCHMARK(BM_SortOnPostcodeFirst)->Apply(bothFiles)->UseManualTime();
+BENCHMARK(BM_SortOnPostcodeAgain)->Apply(bothFiles)->UseManualTime();
+BENCHMARK(BM_SortOnName)->Apply(bothFiles)->UseManualTime();
+BENCHMARK(BM_SearchMiss)
+    ->ArgsProduct({{Shipped, Generated}, {0, 1}})
+    ->ArgNames({"data", "postcode"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_SearchHit)->Apply(bothFiles)->UseManualTime();
+
+BENCHMARK_MAIN();
