@@ -21,8 +21,10 @@ using std::string;
 using std::vector;
 
 // The rows that repeated searches for the text visit, from no current row on, until the
-// search comes back round or finds nothing.
+// search comes back round or finds nothing. A first search puts the list in the order the
+// text asks for, as a change of order makes row 0 current and keeps it out of that walk.
 vector<string> rowsVisited(PostcodeLookup& lookup, const string& text) {
+    lookup.SearchNext(text);
     lookup.list().setCurrentRow(-1);
     vector<string> visited;
     std::set<int> seen;
