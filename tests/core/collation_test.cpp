@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ struct OrderCase {
     std::string after;
     const char* why;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.why;
+}
 
 class CollationOrder : public testing::TestWithParam<OrderCase> {};
 
@@ -187,6 +193,11 @@ struct NameOrderCase {
     std::string after;
     const char* why;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const NameOrderCase& c, std::ostream* os) {
+    *os << c.why;
+}
 
 class NameOrder : public testing::TestWithParam<NameOrderCase> {};
 

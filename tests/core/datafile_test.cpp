@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct PlaceCase {
     std::string folder; // UTF-8
     std::string file;   // UTF-8
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DataFilePlace : public testing::TestWithParam<PlaceCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,11 @@ struct OutsideCase {
     const char* name;
     int row;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const OutsideCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CurrentRowOutside : public DisplayedListTest,
                           public testing::WithParamInterface<OutsideCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 using namespace std::string_literals;
@@ -70,6 +71,11 @@ struct KeyCase {
     const char* key;
     bool numeric;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << '\'' << c.key << '\'';
+}
 
 class NumericKey : public testing::TestWithParam<KeyCase> {};
 

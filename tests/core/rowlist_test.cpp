@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct LineCase {
     std::string text; // may hold NUL bytes, hence the ""s literals
     std::vector<std::string> rows;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LineRules : public testing::TestWithParam<LineCase> {};
 

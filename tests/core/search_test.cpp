@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,11 @@ struct WalkCase {
     std::optional<int> startRow; // the current row before the first step (row 0 after a load)
     std::vector<Step> steps;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Walk : public testing::TestWithParam<WalkCase> {};
 
@@ -283,6 +289,11 @@ struct FailCase {
     bool startSorted;
     const char* key; // asks for the other order
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailingIndicator : public testing::TestWithParam<FailCase> {};
 
