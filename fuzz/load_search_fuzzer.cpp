@@ -276,5 +276,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         searchAndCheck(lookup, key, expected, sorted);
         searchAndCheck(lookup, key, expected, sorted);
     }
+
+    // Other rows loaded into the same lookup, in postcode order at the time: nothing of the
+    // first rows, or of the order made from them, may show through.
+    const std::string_view other = bytes.substr(bytes.size() / 2);
+    const std::vector<std::string> otherRows = referenceRows(other);
+    lookup.SortOnPostcode();
+    writeMemoryFile(other);
+    lookup.load(memoryFilePath());
+    check(displayedRows(lookup) == (lookup.list().sorted() ? postcodeOrder(otherRows) : otherRows),
+          "a second load shows rows of the first");
+    lookup.SortOnName();
+    lookup.SortOnPostcode();
+    check(displayedRows(lookup) == postcodeOrder(otherRows), "postcode order of the first rows");
+    lookup.SortOnName();
+    check(displayedRows(lookup) == otherRows, "the second file's order is lost");
     return 0;
 }
