@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,13 @@ std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
 } // namespace
 
 void DisplayedList::replaceItems(std::shared_ptr<const RowList> rows) {
+    // Rows are numbered with int, as list controls number them; a file of more than two
+    // thousand million lines (gigabytes of bare line breaks) cannot be listed.
+    if (rows && rows->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        throw AppError("Unable to insert a line");
+    }
     if (observer_) {
-        observer_->itemsAboutToChange();
+        observer_->itemsAboutToChange(rows ? static_cast<int>(rows->size()) : 0);
     }
     rows_ = std::move(rows);
     current_ = -1;
@@ -72,7 +78,7 @@ void DisplayedList::setSorted(bool sorted) {
         return;
     }
     if (observer_) {
-        observer_->itemsAboutToChange();
+        observer_->itemsAboutToChange(count());
     }
     sorted_ = sorted;
     if (sorted_) {

@@ -18,7 +18,8 @@ public:
     class Observer {
     public:
         virtual ~Observer() = default;
-        virtual void itemsAboutToChange() {}
+        // The items are about to change; afterwards there will be `newCount` of them.
+        virtual void itemsAboutToChange(int /*newCount*/) {}
         virtual void itemsChanged() {}
         virtual void currentRowChanged(int /*row*/) {}
     };

@@ -18,7 +18,9 @@ std::shared_ptr<const RowList> rowsFrom(const std::vector<std::string>& rows) {
 // Writes down what the list tells its observer, in order.
 class Recorder : public DisplayedList::Observer {
 public:
-    void itemsAboutToChange() override { events.push_back("about"); }
+    void itemsAboutToChange(int newCount) override {
+        events.push_back("about " + std::to_string(newCount));
+    }
     void itemsChanged() override { events.push_back("changed"); }
     void currentRowChanged(int row) override { events.push_back("row " + std::to_string(row)); }
 
@@ -61,7 +63,7 @@ TEST_F(DisplayedListTest, ReplacingItemsLeavesNoCurrentRow) {
     list.replaceItems(rowsFrom({"a", "b"}));
     EXPECT_EQ(list.currentRow(), -1);
     EXPECT_EQ(test::rowsOf(list.rows()), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"about", "changed"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"about 2", "changed"}));
 }
 
 TEST_F(DisplayedListTest, SettingTheSameRowAgainTellsNobody) {
@@ -127,7 +129,8 @@ TEST_F(DisplayedListTest, ChangesOfOrderTellTheObserverAndSameModeDoesNot) {
     EXPECT_TRUE(recorder.events.empty());
     list.setSorted(true);
     list.setSorted(true);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"about", "changed"}));
+    const std::string sameCount = "about " + std::to_string(list.count());
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{sameCount, "changed"}));
 }
 
 TEST_F(DisplayedListTest, ReplacingItemsWhileSortedFilesThemInPostcodeOrder) {
