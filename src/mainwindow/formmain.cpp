@@ -8,6 +8,7 @@
 #include "formabout.h"
 #include "hints.h"
 #include "rowlistmodel.h"
+#include "rowlistview.h"
 #include "sortindicator.h"
 
 #include <QCloseEvent>
@@ -16,7 +17,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -125,18 +125,13 @@ void TFormMain::buildControls() {
     CoolBar1->addBand(Edit1, toolBarWidth);
 
     // The list of rows.
-    LB1 = new QListView(central);
+    LB1 = new RowListView(central);
     LB1->setObjectName(QStringLiteral("LB1"));
     LB1->setAccessibleName(QStringLiteral("Postcodes"));
-    LB1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    LB1->setSelectionMode(QAbstractItemView::SingleSelection);
-    LB1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LB1->setUniformItemSizes(true);
-    LB1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    LB1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    LB1->setTextElideMode(Qt::ElideNone);
+    // The row height a list box gives this font: its character cell and one pixel between
+    // rows (15 for Arial 12 px).
+    LB1->setRowHeight(QFontMetrics(LB1->font()).height() + 1);
     model_ = new RowListModel(lookup_.list(), this);
-    model_->setRowHeight(ItemHeight());
     LB1->setModel(model_);
     layout->addWidget(LB1, 1);
     connect(model_, &RowListModel::currentRowMoved, this, &TFormMain::showCurrentRow);
@@ -169,9 +164,7 @@ void TFormMain::buildControls() {
 }
 
 int TFormMain::ItemHeight() const {
-    // The row height a list box gives this font: its character cell and one pixel between
-    // rows (15 for Arial 12 px).
-    return QFontMetrics(LB1->font()).height() + 1;
+    return LB1->rowHeight();
 }
 
 void TFormMain::FormCreate() {

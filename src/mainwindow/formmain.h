@@ -8,7 +8,6 @@
 #include <QString>
 
 class QLineEdit;
-class QListView;
 class QStatusBar;
 class QToolButton;
 class TFormAbout;
@@ -17,6 +16,7 @@ namespace kalvoro {
 class CoolBar;
 class FlatToolBar;
 class RowListModel;
+class RowListView;
 class SortIndicator;
 class StatusHints;
 } // namespace kalvoro
@@ -46,7 +46,7 @@ public:
     QWidget* ToolButton1;
     kalvoro::SortIndicator* Animate1;
     QLineEdit* Edit1;
-    QListView* LB1;
+    kalvoro::RowListView* LB1;
     QStatusBar* StatusBar1;
     QList<QPixmap> ImageList1; // the tool buttons' pictures, by index
 

@@ -2,9 +2,13 @@
 
 #include "codepage.h"
 
-#include <QSize>
-
 namespace kalvoro {
+
+namespace {
+
+constexpr std::size_t shownCharacters = 8192;
+
+} // namespace
 
 RowListModel::RowListModel(DisplayedList& list, QObject* parent)
     : QAbstractListModel(parent), list_(list) {
@@ -26,20 +30,29 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return CodePage::toScreen(list_.item(index.row()));
-    case Qt::SizeHintRole:
-        return QSize(-1, rowHeight_);
+        // A row is drawn from its start; what lies beyond the widest screen is never seen,
+        // and a row of megabytes would keep the text engine busy for nothing.
+        return CodePage::toScreen(list_.item(index.row()).substr(0, shownCharacters));
     default:
         return {};
     }
 }
 
-void RowListModel::itemsAboutToChange() {
-    beginResetModel();
+// A change of order keeps the number of rows: the view then only has to draw the rows it
+// shows anew, where a reset would have it lay out every row again (some 70 ms for a million).
+void RowListModel::itemsAboutToChange(int newCount) {
+    resetting_ = newCount != list_.count();
+    if (resetting_) {
+        beginResetModel();
+    }
 }
 
 void RowListModel::itemsChanged() {
-    endResetModel();
+    if (resetting_) {
+        endResetModel();
+    } else if (list_.count() > 0) {
+        emit dataChanged(index(0), index(list_.count() - 1));
+    }
     emit itemsReplaced();
 }
 

@@ -18,9 +18,6 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    // The height of every row, in pixels; the view lays out uniform rows of this height.
-    void setRowHeight(int height) { rowHeight_ = height; }
-
 signals:
     // The list's current row changed (-1: none); the view follows.
     void currentRowMoved(int row);
@@ -28,12 +25,12 @@ signals:
     void itemsReplaced();
 
 private:
-    void itemsAboutToChange() override;
+    void itemsAboutToChange(int newCount) override;
     void itemsChanged() override;
     void currentRowChanged(int row) override;
 
     DisplayedList& list_;
-    int rowHeight_ = 15;
+    bool resetting_ = false; // the change alters the number of rows
 };
 
 } // namespace kalvoro

@@ -6,8 +6,8 @@
 #include "rowlistmodel.h"
 #include "sortindicator.h"
 
+#include "rowlistview.h"
 #include <QLineEdit>
-#include <QListView>
 #include <QSignalSpy>
 
 class FormMainSearchTest : public QObject {

@@ -9,8 +9,8 @@
 #include "hints.h"
 #include "sortindicator.h"
 
+#include "rowlistview.h"
 #include <QLineEdit>
-#include <QListView>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>

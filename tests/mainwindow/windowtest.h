@@ -4,9 +4,9 @@
 #include "errorbox.h"
 #include "formmain.h"
 
+#include "rowlistview.h"
 #include <QFile>
 #include <QLineEdit>
-#include <QListView>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
