@@ -84,7 +84,6 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     buttonFont.setBold(true);
     ui->btnOK->setFont(buttonFont);
     setTextColour(ui->btnOK, black);
-    ui->btnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ui->btnOK));
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
     const QPixmap icon(QStringLiteral(":/images/kalvoro-icon.png"));
@@ -140,6 +139,11 @@ void TFormAbout::Prepare(Mode mode) {
     if (settings.memoShown) {
         ui->Memo1->move(ui->Memo1->x(), ui->lblComments->y());
         ui->Memo1->resize(ui->Memo1->width(), 200);
+    }
+    // The style's OK glyph comes from the icon theme, a look-up of several milliseconds: it is
+    // fetched when the dialog is first set up for showing rather than at every start.
+    if (ui->btnOK->icon().isNull()) {
+        ui->btnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ui->btnOK));
     }
     ui->btnOK->setFocus();
 }

@@ -493,6 +493,7 @@ private slots:
     void okButtonAndFrame() {
         TFormAbout dialog(mainWindow);
         auto* ok = control<QPushButton>(dialog, "btnOK");
+        dialog.Prepare(TFormAbout::Mode::Info);
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QVERIFY(ok->isDefault());
         QVERIFY(!ok->icon().isNull());
