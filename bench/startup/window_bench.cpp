@@ -1,0 +1,109 @@
+// The main window with a million rows: how long the handlers that walk or reorder all rows
+// hold the user interface (every one of them is one frame the window cannot draw), and the
+// window's creation with the data. Run headless:
+//     QT_QPA_PLATFORM=offscreen window_bench --benchmark_repetitions=7
+//         --benchmark_report_aggregates_only=true
+
+#include "application.h"
+#include "errorbox.h"
+#include "formmain.h"
+#include "generatedrows.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+QString millionRowFolder() {
+    static QTemporaryDir folder;
+    static const bool written = [] {
+        kalvoro::writeGeneratedFile(folder.path().toStdString());
+        return true;
+    }();
+    (void)written;
+    return folder.path();
+}
+
+template <typename F> double secondsOf(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TFormMain& shownWindow() {
+    static std::unique_ptr<TFormMain> form;
+    if (!form) {
+        form = std::make_unique<TFormMain>(millionRowFolder());
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    return *form;
+}
+
+// Enter in the search box, as the user presses it, and everything it does before the window
+// can draw again.
+double pressEnter(TFormMain& form, const QString& text) {
+    form.Edit1->setText(text);
+    return secondsOf([&] {
+        form.SearchNext();
+        QCoreApplication::processEvents();
+    });
+}
+
+void BM_WindowCreateAndShow(benchmark::State& state) {
+    millionRowFolder();
+    for (auto _ : state) {
+        state.SetIterationTime(secondsOf([] {
+            TFormMain form(millionRowFolder());
+            form.show();
+            QCoreApplication::processEvents();
+        }));
+    }
+}
+
+void BM_SearchMissInWindow(benchmark::State& state) {
+    TFormMain& form = shownWindow();
+    pressEnter(form, QStringLiteral("zzzq0")); // name order
+    for (auto _ : state) {
+        state.SetIterationTime(pressEnter(form, QStringLiteral("zzzq0")));
+    }
+}
+
+void BM_SwitchToPostcodeOrderInWindow(benchmark::State& state) {
+    TFormMain& form = shownWindow();
+    for (auto _ : state) {
+        pressEnter(form, QStringLiteral("zzzq0"));
+        state.SetIterationTime(pressEnter(form, QStringLiteral("1000")));
+    }
+}
+
+void BM_SwitchToNameOrderInWindow(benchmark::State& state) {
+    TFormMain& form = shownWindow();
+    for (auto _ : state) {
+        pressEnter(form, QStringLiteral("1000"));
+        state.SetIterationTime(pressEnter(form, QStringLiteral("zzzq0")));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_WindowCreateAndShow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_SearchMissInWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_SwitchToPostcodeOrderInWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_SwitchToNameOrderInWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+int main(int argc, char** argv) {
+    kalvoro::Application app(argc, argv);
+    kalvoro::ErrorBox::setPresenter(
+        [](const QString& text) { qFatal("error box: %s", qPrintable(text)); });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
