@@ -2,7 +2,7 @@
 # Sets Kalvoro up on a Debian machine and builds it, then does one thing:
 #   scripts/dev.sh run     start the program
 #   scripts/dev.sh test    run every test
-#   scripts/dev.sh bench   run the benchmarks
+#   scripts/dev.sh bench   run the benchmarks (start-up: scripts/startup-bench.sh)
 # Missing Debian packages are installed first (with sudo when not root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -72,7 +72,9 @@ test)
     ;;
 bench)
     configure_and_build "$build_dir"
-    "$build_dir/bin/kalvoro_bench" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
+    bench_args=(--benchmark_repetitions=7 --benchmark_report_aggregates_only=true)
+    "$build_dir/bin/kalvoro_bench" "${bench_args[@]}"
+    QT_QPA_PLATFORM=offscreen "$build_dir/bin/window_bench" "${bench_args[@]}"
     ;;
 *)
     echo "usage: $0 run|test|bench" >&2
