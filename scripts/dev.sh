@@ -2,7 +2,7 @@
 # Sets Kalvoro up on a Debian machine and builds it, then does one thing:
 #   scripts/dev.sh run     start the program
 #   scripts/dev.sh test    run every test
-#   scripts/dev.sh bench   run the benchmarks (start-up: scripts/startup-bench.sh)
+#   scripts/dev.sh bench   run the benchmarks (start-up: scripts/start-up-bench.sh)
 # Missing Debian packages are installed first (with sudo when not root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
