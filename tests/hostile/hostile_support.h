@@ -5,60 +5,24 @@
 
 #include "postcodelookup.h"
 #include "rowlist.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 namespace hostile {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temp folder, removed with all it holds at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        static std::atomic<int> serial{0};
-        path_ = fs::temp_directory_path() /
-                ("kalvoro-hostile-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using TempFolder = kalvoro::test::TempDir;
+using kalvoro::test::rowsOf;
 
 inline void writeBytes(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    ASSERT_TRUE(out) << "cannot write " << file;
-}
-
-inline std::vector<std::string> rowsOf(const kalvoro::RowList& list) {
-    std::vector<std::string> rows;
-    rows.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        rows.emplace_back(list[i]);
-    }
-    return rows;
+    kalvoro::test::TempDir::writeFile(file, bytes);
 }
 
 // Writes the bytes as postc.dat in the folder and loads them into the lookup.
