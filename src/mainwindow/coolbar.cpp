@@ -33,14 +33,10 @@ void CoolBand::resizeEvent(QResizeEvent*) {
 }
 
 void CoolBand::paintEvent(QPaintEvent*) {
-    // The gripper: two etched vertical lines, the handle by which the band is dragged.
+    // The gripper: two raised vertical lines, the handle by which the band is dragged.
     QPainter painter(this);
-    const QPalette& pal = palette();
     for (int x : {3, 6}) {
-        painter.setPen(pal.color(QPalette::Light));
-        painter.drawLine(x, 2, x, height() - 3);
-        painter.setPen(pal.color(QPalette::Dark));
-        painter.drawLine(x + 1, 2, x + 1, height() - 3);
+        qDrawShadeLine(&painter, x, 2, x, height() - 3, palette(), false, 1, 0);
     }
 }
 
@@ -173,20 +169,13 @@ void CoolBar::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), QBrush(texture_));
     }
     const QPalette& pal = palette();
-    auto etchedLine = [&](int x1, int y1, int x2, int y2, bool horizontal) {
-        painter.setPen(pal.color(QPalette::Dark));
-        painter.drawLine(x1, y1, x2, y2);
-        painter.setPen(pal.color(QPalette::Light));
-        painter.drawLine(x1 + (horizontal ? 0 : 1), y1 + (horizontal ? 1 : 0),
-                         x2 + (horizontal ? 0 : 1), y2 + (horizontal ? 1 : 0));
-    };
     // The etched edge around the bar: a sunken line inside a raised one.
     qDrawShadeRect(&painter, rect(), pal, true, 1, 0);
     // The lines between rows.
     int y = frame;
     for (qsizetype r = 0; r + 1 < rows_.size(); ++r) {
         y += rowHeight(rows_[r]);
-        etchedLine(frame, y, width() - frame - 1, y, true);
+        qDrawShadeLine(&painter, frame, y, width() - frame - 1, y, pal, true, 1, 0);
         y += rowGap;
     }
 }

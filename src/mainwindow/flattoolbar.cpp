@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <qdrawutil.h>
 
 #include <memory>
 
@@ -74,10 +75,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const int x = width() / 2 - 1;
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawLine(x, 0, x, height() - 1);
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawLine(x + 1, 0, x + 1, height() - 1);
+        qDrawShadeLine(&painter, x, 0, x, height() - 1, palette(), true, 1, 0);
     }
 };
 
