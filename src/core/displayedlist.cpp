@@ -84,9 +84,6 @@ void DisplayedList::setSorted(bool sorted) {
     if (sorted_) {
         putInPostcodeOrder();
     }
-    if (current_ >= count()) {
-        current_ = -1;
-    }
     if (observer_) {
         observer_->itemsChanged();
     }

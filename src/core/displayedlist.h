@@ -31,7 +31,7 @@ public:
     void replaceItems(std::shared_ptr<const RowList> rows);
 
     // Sorted on: the items are put in postcode order. Sorted off: they keep the order they
-    // have. The current row keeps its number either way.
+    // have. The current row keeps its number either way (the number of rows does not change).
     void setSorted(bool sorted);
     bool sorted() const { return sorted_; }
 

@@ -52,8 +52,8 @@ bool ErrorBox::guard(const std::function<void()>& handler) {
     return false;
 }
 
-void ErrorBox::setPresenter(Presenter presenter_) {
-    presenter() = std::move(presenter_);
+void ErrorBox::setPresenter(Presenter replacement) {
+    presenter() = std::move(replacement);
 }
 
 } // namespace kalvoro

@@ -21,8 +21,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace kalvoro;
 
 namespace {
@@ -150,7 +148,7 @@ void TFormMain::buildControls() {
     StatusBar1->setFixedHeight(statusBarHeight);
     StatusBar1->setSizeGripEnabled(true);
     setStatusBar(StatusBar1);
-    statusHints_ = new StatusHints(StatusBar1);
+    new StatusHints(StatusBar1); // owned by the status bar
 
     // Tab goes between the search box and the list only.
     Edit1->setFocusPolicy(Qt::StrongFocus);

@@ -18,7 +18,6 @@ class FlatToolBar;
 class RowListModel;
 class RowListView;
 class SortIndicator;
-class StatusHints;
 } // namespace kalvoro
 
 // The main window: the search box, the list of postcodes and the tool bar. It loads the data
@@ -84,6 +83,5 @@ private:
     QString programFolder_;
     kalvoro::PostcodeLookup lookup_;
     kalvoro::RowListModel* model_ = nullptr;
-    kalvoro::StatusHints* statusHints_ = nullptr;
     bool followingList_ = false; // the view is being made to show the current row
 };

@@ -45,13 +45,12 @@ class StatusHints : public QObject {
 public:
     explicit StatusHints(QStatusBar* statusBar);
 
-    // Looks at once (the check that otherwise waits for idle time).
-    void refresh();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void refresh();
+
     QPointer<QStatusBar> statusBar_;
     QString last_;
     bool pending_ = false;

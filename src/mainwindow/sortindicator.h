@@ -29,7 +29,6 @@ public:
     // Plays frames first to last (1-based) once, without waiting for them.
     void play(int first, int last);
 
-    bool isPlaying() const { return timer_.isActive(); }
     int currentFrame() const { return frame_; }
 
     static constexpr int frameInterval = 50; // milliseconds a frame
