@@ -96,12 +96,12 @@ void BM_SortOnPostcodeFirst(benchmark::State& state) {
     for (auto _ : state) {
         PostcodeLookup lookup;
         lookup.load(dataFile(data));
-        state.SetIterationTime(secondsOf([&] { lookup.SortOnPostcode(); }));
-        used = static_cast<double>(lookup.FullList()->memoryUsed() +
+        state.SetIterationTime(secondsOf([&] { lookup.sortOnPostcode(); }));
+        used = static_cast<double>(lookup.fullList()->memoryUsed() +
                                    lookup.list().rows().memoryUsed());
-        rows = static_cast<double>(lookup.FullList()->size());
+        rows = static_cast<double>(lookup.fullList()->size());
     }
-    // Memory for the rows with both orders held: FullList plus the sorted copy, against the
+    // Memory for the rows with both orders held: the full list plus the sorted copy, against the
     // bound of twice the file plus 16 bytes a row.
     const double bound = 2.0 * static_cast<double>(fs::file_size(dataFile(data))) + 16.0 * rows;
     state.counters["rows_MB"] = used / 1e6;
@@ -115,8 +115,8 @@ void BM_SortOnPostcodeAgain(benchmark::State& state) {
     const int data = static_cast<int>(state.range(0));
     PostcodeLookup& lookup = loaded(data);
     for (auto _ : state) {
-        state.SetIterationTime(secondsOf([&] { lookup.SortOnPostcode(); }));
-        lookup.SortOnName();
+        state.SetIterationTime(secondsOf([&] { lookup.sortOnPostcode(); }));
+        lookup.sortOnName();
     }
     state.SetLabel(dataName(data));
 }
@@ -125,8 +125,8 @@ void BM_SortOnName(benchmark::State& state) {
     const int data = static_cast<int>(state.range(0));
     PostcodeLookup& lookup = loaded(data);
     for (auto _ : state) {
-        lookup.SortOnPostcode();
-        state.SetIterationTime(secondsOf([&] { lookup.SortOnName(); }));
+        lookup.sortOnPostcode();
+        state.SetIterationTime(secondsOf([&] { lookup.sortOnName(); }));
     }
     state.SetLabel(dataName(data));
 }
@@ -138,18 +138,18 @@ void BM_SearchMiss(benchmark::State& state) {
     const bool postcodeOrder = state.range(1) != 0;
     PostcodeLookup& lookup = loaded(data);
     const char* key = postcodeOrder ? "0000" : "zzzq0";
-    lookup.SearchNext(key); // puts the list in the wanted order
+    lookup.searchNext(key); // puts the list in the wanted order
     const int start = lookup.list().currentRow();
     for (auto _ : state) {
         bool found = false;
-        state.SetIterationTime(secondsOf([&] { found = lookup.SearchNext(key); }));
+        state.SetIterationTime(secondsOf([&] { found = lookup.searchNext(key); }));
         if (found || lookup.list().currentRow() != start) {
             state.SkipWithError("the key matched a row");
             break;
         }
     }
     if (postcodeOrder) {
-        lookup.SortOnName();
+        lookup.sortOnName();
     }
     state.SetLabel(std::string(dataName(data)) +
                    (postcodeOrder ? ", postcode order" : ", name order"));
@@ -164,7 +164,7 @@ void BM_SearchHit(benchmark::State& state) {
     for (auto _ : state) {
         lookup.list().setCurrentRow(0);
         bool found = false;
-        state.SetIterationTime(secondsOf([&] { found = lookup.SearchNext(key); }));
+        state.SetIterationTime(secondsOf([&] { found = lookup.searchNext(key); }));
         if (!found || lookup.list().currentRow() > target) {
             state.SkipWithError("the search did not stop at the row");
             break;

@@ -135,7 +135,7 @@ std::vector<std::string> displayedRows(const PostcodeLookup& lookup) {
 // rows. Only identical rows compare equal, so this order is the one and only.
 std::vector<std::string> postcodeOrder(std::vector<std::string> rows) {
     std::sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) {
-        return kalvoro::Collation::compare(a, b) < 0;
+        return kalvoro::collation::compare(a, b) < 0;
     });
     return rows;
 }
@@ -148,7 +148,7 @@ void searchAndCheck(PostcodeLookup& lookup, std::string_view text,
     const bool wasSorted = lookup.list().sorted();
     const int before = lookup.list().currentRow();
 
-    const bool found = lookup.SearchNext(text);
+    const bool found = lookup.searchNext(text);
 
     const bool numeric = isNumeric(text); // folding never makes or breaks a digit
     check(lookup.list().sorted() == numeric, "the order does not follow the key");
@@ -258,16 +258,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const kalvoro::AppError&) {
         fail("the loader refused a readable regular file");
     }
-    check(lookup.FullList() != nullptr, "no FullList after a load");
+    check(lookup.fullList() != nullptr, "no full list after a load");
     check(displayedRows(lookup) == expected, "the loaded list is not the file's rows");
     check(lookup.list().currentRow() == (expected.empty() ? -1 : 0), "row 0 is not current");
 
     const std::vector<std::string> sorted = postcodeOrder(expected);
 
     // To postcode order and back gives the file's order exactly, with row 0 current again.
-    lookup.SortOnPostcode();
+    lookup.sortOnPostcode();
     check(displayedRows(lookup) == sorted, "postcode order is wrong");
-    lookup.SortOnName();
+    lookup.sortOnName();
     check(displayedRows(lookup) == expected, "back in name order the file's order is lost");
     check(lookup.list().currentRow() == (expected.empty() ? -1 : 0), "row 0 is not current");
 
@@ -281,15 +281,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // first rows, or of the order made from them, may show through.
     const std::string_view other = bytes.substr(bytes.size() / 2);
     const std::vector<std::string> otherRows = referenceRows(other);
-    lookup.SortOnPostcode();
+    lookup.sortOnPostcode();
     writeMemoryFile(other);
     lookup.load(memoryFilePath());
     check(displayedRows(lookup) == (lookup.list().sorted() ? postcodeOrder(otherRows) : otherRows),
           "a second load shows rows of the first");
-    lookup.SortOnName();
-    lookup.SortOnPostcode();
+    lookup.sortOnName();
+    lookup.sortOnPostcode();
     check(displayedRows(lookup) == postcodeOrder(otherRows), "postcode order of the first rows");
-    lookup.SortOnName();
+    lookup.sortOnName();
     check(displayedRows(lookup) == otherRows, "the second file's order is lost");
     return 0;
 }

@@ -90,9 +90,9 @@ int compareBytes(std::string_view a, std::string_view b) {
 
 } // namespace
 
-const std::array<unsigned char, 256> Collation::weight = makeWeights();
+const std::array<unsigned char, 256> collation::weight = makeWeights();
 
-int Collation::compareLetters(std::string_view a, std::string_view b) {
+int collation::compareLetters(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         const int wa = weight[static_cast<unsigned char>(a[i])];
@@ -107,7 +107,7 @@ int Collation::compareLetters(std::string_view a, std::string_view b) {
     return 0;
 }
 
-int Collation::compare(std::string_view a, std::string_view b) {
+int collation::compare(std::string_view a, std::string_view b) {
     const int c = compareLetters(a, b);
     return c != 0 ? c : compareBytes(a, b);
 }
@@ -118,9 +118,9 @@ int compareNameOrder(std::string_view rowA, std::string_view rowB) {
     const std::string_view nameB = rowB.substr(std::min(nameColumn, rowB.size()));
     const std::string_view codeA = rowA.substr(0, std::min<std::size_t>(4, rowA.size()));
     const std::string_view codeB = rowB.substr(0, std::min<std::size_t>(4, rowB.size()));
-    int c = Collation::compareLetters(nameA, nameB);
+    int c = collation::compareLetters(nameA, nameB);
     if (c == 0) {
-        c = Collation::compare(codeA, codeB);
+        c = collation::compare(codeA, codeB);
     }
     return c != 0 ? c : compareBytes(rowA, rowB);
 }

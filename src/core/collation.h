@@ -18,17 +18,19 @@ namespace kalvoro {
 // This is what a Dutch reader expects of a list of place names ("Aalst" < "Éghezée" <
 // "Elsene"), and since every well-formed row starts with its four-digit code, applied to
 // whole rows it gives ascending postcodes with the names of one code in alphabetical order.
-struct Collation {
-    // The weight of each byte in step 1. Weights of letters lie above those of all other
-    // printable bytes; no weight is 0, so a shorter text can be padded with 0.
-    static const std::array<unsigned char, 256> weight;
+namespace collation {
 
-    // Step 1 alone: -1, 0 or 1 as a sorts before, ties with or sorts after b.
-    static int compareLetters(std::string_view a, std::string_view b);
+// The weight of each byte in step 1. Weights of letters lie above those of all other
+// printable bytes; no weight is 0, so a shorter text can be padded with 0.
+extern const std::array<unsigned char, 256> weight;
 
-    // Both steps: -1, 0 or 1; 0 only for identical texts.
-    static int compare(std::string_view a, std::string_view b);
-};
+// Step 1 alone: -1, 0 or 1 as a sorts before, ties with or sorts after b.
+int compareLetters(std::string_view a, std::string_view b);
+
+// Both steps: -1, 0 or 1; 0 only for identical texts.
+int compare(std::string_view a, std::string_view b);
+
+} // namespace collation
 
 // Name order, the order of the data file: by the name from column 9 on, then by the
 // postcode (columns 1 to 4), then by the raw bytes of the whole row.

@@ -20,7 +20,7 @@ std::uint64_t weightPrefix(std::string_view row, std::size_t from) {
     for (std::size_t i = from; i < from + 8; ++i) {
         key <<= 8;
         if (i < row.size()) {
-            key |= Collation::weight[static_cast<unsigned char>(row[i])];
+            key |= collation::weight[static_cast<unsigned char>(row[i])];
         }
     }
     return key;
@@ -44,7 +44,7 @@ std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
         if (a.next != b.next) {
             return a.next < b.next;
         }
-        return Collation::compare(rows[a.row], rows[b.row]) < 0;
+        return collation::compare(rows[a.row], rows[b.row]) < 0;
     });
     std::vector<std::uint32_t> order(entries.size());
     std::transform(entries.begin(), entries.end(), order.begin(),

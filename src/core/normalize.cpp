@@ -4,9 +4,9 @@
 
 namespace kalvoro {
 
-std::string Normalize(std::string_view text) {
+std::string normalize(std::string_view text) {
     std::string key(text.size(), '\0');
-    std::transform(text.begin(), text.end(), key.begin(), SearchFold::apply);
+    std::transform(text.begin(), text.end(), key.begin(), foldForSearch);
     return key;
 }
 

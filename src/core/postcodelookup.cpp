@@ -18,7 +18,7 @@ bool startsWithKey(std::string_view row, std::size_t column, std::string_view ke
     }
     const char* text = row.data() + column;
     for (std::size_t j = 0; j < key.size(); ++j) {
-        if (SearchFold::apply(text[j]) != key[j]) {
+        if (foldForSearch(text[j]) != key[j]) {
             return false;
         }
     }
@@ -27,8 +27,8 @@ bool startsWithKey(std::string_view row, std::size_t column, std::string_view ke
 
 } // namespace
 
-PostcodeLookup::PostcodeLookup(StartSortIndicator startSortIndicator)
-    : startSortIndicator_(std::move(startSortIndicator)) {}
+PostcodeLookup::PostcodeLookup(BeforeOrderChange beforeOrderChange)
+    : beforeOrderChange_(std::move(beforeOrderChange)) {}
 
 void PostcodeLookup::load(const std::filesystem::path& file) {
     fullList_ = std::make_shared<RowList>();
@@ -37,39 +37,39 @@ void PostcodeLookup::load(const std::filesystem::path& file) {
     list_.setCurrentRow(0);
 }
 
-int PostcodeLookup::NextIndex(int i) const {
+int PostcodeLookup::nextIndex(int i) const {
     return i + 1 > list_.count() - 1 ? 0 : i + 1;
 }
 
-void PostcodeLookup::SortOnPostcode() {
-    if (startSortIndicator_) {
-        startSortIndicator_();
+void PostcodeLookup::sortOnPostcode() {
+    if (beforeOrderChange_) {
+        beforeOrderChange_();
     }
     list_.setSorted(true);
     list_.setCurrentRow(0);
 }
 
-void PostcodeLookup::SortOnName() {
-    if (startSortIndicator_) {
-        startSortIndicator_();
+void PostcodeLookup::sortOnName() {
+    if (beforeOrderChange_) {
+        beforeOrderChange_();
     }
     list_.setSorted(false);
     list_.replaceItems(fullList_ ? fullList_ : std::make_shared<RowList>());
     list_.setCurrentRow(0);
 }
 
-void PostcodeLookup::ChooseSortOrder(std::string_view key) {
+void PostcodeLookup::chooseSortOrder(std::string_view key) {
     const bool numeric = isNumericKey(key);
     if (numeric && !list_.sorted()) {
-        SortOnPostcode();
+        sortOnPostcode();
     } else if (!numeric && list_.sorted()) {
-        SortOnName();
+        sortOnName();
     }
 }
 
-bool PostcodeLookup::SearchNext(std::string_view text) {
-    const std::string key = Normalize(text);
-    ChooseSortOrder(key);
+bool PostcodeLookup::searchNext(std::string_view text) {
+    const std::string key = normalize(text);
+    chooseSortOrder(key);
 
     // Nothing to search in an empty list; the order asked for has changed all the same.
     const int count = list_.count();
@@ -83,7 +83,7 @@ bool PostcodeLookup::SearchNext(std::string_view text) {
     // current row, every row from row 0 on.
     const int start = list_.currentRow();
     const int steps = start < 0 ? count : count - 1;
-    for (int i = NextIndex(start), step = 0; step < steps; i = NextIndex(i), ++step) {
+    for (int i = nextIndex(start), step = 0; step < steps; i = nextIndex(i), ++step) {
         if (startsWithKey(rows[static_cast<std::size_t>(i)], column, key)) {
             list_.setCurrentRow(i);
             return true;

@@ -11,44 +11,44 @@
 namespace kalvoro {
 
 // The postcode data and the search over it: the rows of the data file in file order
-// (FullList), the displayed list with its two orders, and the step from a search text to
+// (the full list), the displayed list with its two orders, and the step from a search text to
 // the next matching row. It owns no window; the main window supplies the list's observer
 // and the sort indicator, whose start may fail and so stops a change of order.
 class PostcodeLookup {
 public:
-    using StartSortIndicator = std::function<void()>;
+    using BeforeOrderChange = std::function<void()>;
 
-    explicit PostcodeLookup(StartSortIndicator startSortIndicator = {});
+    explicit PostcodeLookup(BeforeOrderChange beforeOrderChange = {});
 
-    // Creates FullList, loads the file into it, fills the list in file order and makes row 0
-    // current. A failure to open leaves FullList empty and the list untouched.
+    // Creates the full list, loads the file into it, fills the list in file order and makes row 0
+    // current. A failure to open leaves the full list empty and the list untouched.
     void load(const std::filesystem::path& file);
 
-    // Frees FullList; the list keeps its own rows.
+    // Frees the full list; the list keeps its own rows.
     void release() { fullList_.reset(); }
 
-    const RowList* FullList() const { return fullList_.get(); }
+    const RowList* fullList() const { return fullList_.get(); }
     DisplayedList& list() { return list_; }
     const DisplayedList& list() const { return list_; }
 
     // The row after i, wrapping from the last row to 0; 0 for i = -1 and for an empty list.
-    int NextIndex(int i) const;
+    int nextIndex(int i) const;
 
-    void SortOnPostcode();
-    void SortOnName();
+    void sortOnPostcode();
+    void sortOnName();
 
     // A numeric key asks for postcode order, any other for name order.
-    void ChooseSortOrder(std::string_view key);
+    void chooseSortOrder(std::string_view key);
 
     // Moves the current row to the next row, after the current one and wrapping round,
     // whose postcode (in postcode order) or name (in name order) begins with the text,
-    // folded as Normalize folds. The text is Windows-1252. Returns whether a row matched.
-    bool SearchNext(std::string_view text);
+    // folded as normalize() folds. The text is Windows-1252. Returns whether a row matched.
+    bool searchNext(std::string_view text);
 
 private:
     std::shared_ptr<RowList> fullList_;
     DisplayedList list_;
-    StartSortIndicator startSortIndicator_;
+    BeforeOrderChange beforeOrderChange_;
 };
 
 } // namespace kalvoro

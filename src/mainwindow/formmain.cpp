@@ -206,7 +206,7 @@ void TFormMain::Animate1Stop() {
 }
 
 void TFormMain::SearchNext() {
-    lookup_.SearchNext(CodePage::fromKeyboard(Edit1->text()));
+    lookup_.searchNext(CodePage::fromKeyboard(Edit1->text()));
 }
 
 void TFormMain::Edit1KeyPress(QChar& key) {

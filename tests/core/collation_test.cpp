@@ -28,8 +28,8 @@ class CollationOrder : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(CollationOrder, PutsTheFirstBeforeTheSecond) {
     const OrderCase& c = GetParam();
-    EXPECT_EQ(Collation::compare(c.before, c.after), -1) << c.why;
-    EXPECT_EQ(Collation::compare(c.after, c.before), 1) << c.why;
+    EXPECT_EQ(collation::compare(c.before, c.after), -1) << c.why;
+    EXPECT_EQ(collation::compare(c.after, c.before), 1) << c.why;
 }
 
 const OrderCase orderCases[] = {
@@ -111,12 +111,12 @@ TEST(Collation, IsAStrictTotalOrder) {
     const std::vector<std::string> texts = sample();
     for (const std::string& a : texts) {
         for (const std::string& b : texts) {
-            const int ab = Collation::compare(a, b);
-            ASSERT_EQ(ab, -Collation::compare(b, a)) << "not antisymmetric";
+            const int ab = collation::compare(a, b);
+            ASSERT_EQ(ab, -collation::compare(b, a)) << "not antisymmetric";
             ASSERT_EQ(ab == 0, a == b) << "different texts compare equal, or a text unequal";
             for (const std::string& c : texts) {
-                if (ab < 0 && Collation::compare(b, c) < 0) {
-                    ASSERT_LT(Collation::compare(a, c), 0) << "not transitive";
+                if (ab < 0 && collation::compare(b, c) < 0) {
+                    ASSERT_LT(collation::compare(a, c), 0) << "not transitive";
                 }
             }
         }
@@ -128,9 +128,9 @@ TEST(Collation, LettersDecideBeforeBytes) {
     const std::vector<std::string> texts = sample();
     for (const std::string& a : texts) {
         for (const std::string& b : texts) {
-            const int letters = Collation::compareLetters(a, b);
+            const int letters = collation::compareLetters(a, b);
             if (letters != 0) {
-                EXPECT_EQ(Collation::compare(a, b), letters);
+                EXPECT_EQ(collation::compare(a, b), letters);
             }
         }
     }
@@ -139,7 +139,7 @@ TEST(Collation, LettersDecideBeforeBytes) {
 TEST(Collation, SortingDoesNotDependOnTheInputOrder) {
     std::vector<std::string> texts = sample();
     const auto less = [](const std::string& a, const std::string& b) {
-        return Collation::compare(a, b) < 0;
+        return collation::compare(a, b) < 0;
     };
     std::sort(texts.begin(), texts.end(), less);
     const std::vector<std::string> first = texts;
@@ -164,8 +164,8 @@ TEST(Collation, LettersWeighAsTheirPlainSmallLetter) {
         {0xDC, 'u'}, {0xFB, 'u'}, {0xFD, 'y'}, {0xFF, 'y'}, {0x9F, 'y'}, {0x9E, 'z'},
     };
     for (const WeightCase& c : cases) {
-        EXPECT_EQ(Collation::weight[c.byte],
-                  Collation::weight[static_cast<unsigned char>(c.letter)])
+        EXPECT_EQ(collation::weight[c.byte],
+                  collation::weight[static_cast<unsigned char>(c.letter)])
             << "byte 0x" << std::hex << int(c.byte);
     }
 }
@@ -175,15 +175,15 @@ TEST(Collation, NoByteWeighsZeroAndLettersWeighAboveEverythingElse) {
     std::vector<bool> letter(256, false);
     for (int b = 'a'; b <= 'z'; ++b) {
         for (int other = 1; other < 256; ++other) {
-            if (Collation::weight[other] == Collation::weight[b]) {
+            if (collation::weight[other] == collation::weight[b]) {
                 letter[other] = true;
             }
         }
     }
     for (int b = 1; b < 256; ++b) {
-        EXPECT_NE(Collation::weight[b], 0) << "byte " << b;
+        EXPECT_NE(collation::weight[b], 0) << "byte " << b;
         if (!letter[b]) {
-            EXPECT_LT(Collation::weight[b], Collation::weight['a']) << "byte " << b;
+            EXPECT_LT(collation::weight[b], collation::weight['a']) << "byte " << b;
         }
     }
 }

@@ -173,8 +173,8 @@ TEST(LoadDataFile, FailedLoadLeavesAnEmptyFullListAndTheListUntouched) {
     PostcodeLookup lookup;
     const fs::path file = dataFilePath(dir.path());
     EXPECT_EQ(test::appErrorOf([&] { lookup.load(file); }), openError(file));
-    ASSERT_NE(lookup.FullList(), nullptr);
-    EXPECT_TRUE(lookup.FullList()->empty());
+    ASSERT_NE(lookup.fullList(), nullptr);
+    EXPECT_TRUE(lookup.fullList()->empty());
     EXPECT_EQ(lookup.list().count(), 0);
     EXPECT_EQ(lookup.list().currentRow(), -1);
 }
@@ -185,7 +185,7 @@ TEST(LoadDataFile, LoadFillsTheListInFileOrderWithRowZeroCurrent) {
     const std::vector<std::string> rows = {"9000    Gent", "1000    Brussel", "", "9000    Gent"};
     PostcodeLookup lookup;
     lookup.load(dir.write("postc.dat", test::fileText(rows)));
-    EXPECT_EQ(test::rowsOf(*lookup.FullList()), rows);
+    EXPECT_EQ(test::rowsOf(*lookup.fullList()), rows);
     EXPECT_EQ(test::rowsOf(lookup.list().rows()), rows);
     EXPECT_FALSE(lookup.list().sorted());
     EXPECT_EQ(lookup.list().currentRow(), 0);

@@ -141,7 +141,7 @@ TEST_F(DisplayedListTest, ReplacingItemsWhileSortedFilesThemInPostcodeOrder) {
 }
 
 TEST_F(DisplayedListTest, SortingLeavesTheGivenRowsAlone) {
-    // The list keeps its own copy: the rows it was given (FullList) must keep file order.
+    // The list keeps its own copy: the rows it was given (the full list) must keep file order.
     const auto rows = rowsFrom(fileRows);
     list.replaceItems(rows);
     list.setSorted(true);

@@ -35,36 +35,36 @@ const std::map<unsigned char, unsigned char>& foldedBytes() {
     return folded;
 }
 
-TEST(Normalize, EveryByteValue) {
+TEST(NormalizeTest, EveryByteValue) {
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         const auto it = foldedBytes().find(byte);
         const unsigned char expected = it != foldedBytes().end() ? it->second : byte;
         const std::string in(1, static_cast<char>(byte));
-        const std::string out = Normalize(in);
+        const std::string out = normalize(in);
         ASSERT_EQ(out.size(), 1u) << "byte " << b;
         EXPECT_EQ(static_cast<unsigned char>(out[0]), expected) << "byte 0x" << std::hex << b;
     }
 }
 
-TEST(Normalize, LeavesOtherAccentedLettersAndAccentedCapitalsAlone) {
+TEST(NormalizeTest, LeavesOtherAccentedLettersAndAccentedCapitalsAlone) {
     // Capitals with accents and the small letters outside the nine are not folded: a key
     // with them matches only that same byte.
     const std::string untouched = "\xC0\xC2\xC7\xC8\xC9\xCA\xCE\xD4\xDB" // À Â Ç È É Ê Î Ô Û
                                   "\xE1\xE4\xEB\xEF\xF6\xF9\xFA\xFC"     // á ä ë ï ö ù ú ü
                                   "\xE3\xE5\xF1\xFF\x8A\x9A";            // ã å ñ ÿ Š š
-    EXPECT_EQ(Normalize(untouched), untouched);
+    EXPECT_EQ(normalize(untouched), untouched);
 }
 
-TEST(Normalize, FoldsAWholeTextByteForByte) {
-    EXPECT_EQ(Normalize("Li\xEAgE"s), "liege"s);
-    EXPECT_EQ(Normalize("FA\xC7"
+TEST(NormalizeTest, FoldsAWholeTextByteForByte) {
+    EXPECT_EQ(normalize("Li\xEAgE"s), "liege"s);
+    EXPECT_EQ(normalize("FA\xC7"
                         "ADE \xE0 \xE7\xE2"s),
               "fa\xC7"
               "ade a ca"s);
     // Length stays, even with NUL bytes inside.
-    EXPECT_EQ(Normalize("A\0B\xE9"s), "a\0be"s);
-    EXPECT_EQ(Normalize(""s), ""s);
+    EXPECT_EQ(normalize("A\0B\xE9"s), "a\0be"s);
+    EXPECT_EQ(normalize(""s), ""s);
 }
 
 struct KeyCase {

@@ -45,12 +45,12 @@ TEST(ShippedData, IsInNameOrder) {
 TEST(ShippedData, RoundTripOfTheOrdersGivesBackTheFile) {
     PostcodeLookup lookup;
     lookup.load(shippedFile());
-    const auto file = test::rowsOf(*lookup.FullList());
-    lookup.SortOnPostcode();
+    const auto file = test::rowsOf(*lookup.fullList());
+    lookup.sortOnPostcode();
     for (int i = 1; i < lookup.list().count(); ++i) {
         ASSERT_LE(lookup.list().item(i - 1).substr(0, 4), lookup.list().item(i).substr(0, 4));
     }
-    lookup.SortOnName();
+    lookup.sortOnName();
     EXPECT_EQ(test::rowsOf(lookup.list().rows()), file);
 }
 
@@ -62,7 +62,7 @@ class FindsLiege : public testing::TestWithParam<const char*> {};
 TEST_P(FindsLiege, FromTheTopOfTheList) {
     PostcodeLookup lookup;
     lookup.load(shippedFile());
-    ASSERT_TRUE(lookup.SearchNext(GetParam()));
+    ASSERT_TRUE(lookup.searchNext(GetParam()));
     EXPECT_EQ(lookup.list().item(lookup.list().currentRow()), liege);
 }
 
@@ -74,7 +74,7 @@ TEST(ShippedData, CapitalAccentedKeyDoesNotFindLiege) {
     lookup.load(shippedFile());
     // Walk every match there is, from every start: none of them may be Liège.
     for (int i = 0; i < lookup.list().count(); ++i) {
-        if (!lookup.SearchNext("LI\xC8GE")) {
+        if (!lookup.searchNext("LI\xC8GE")) {
             break;
         }
         ASSERT_NE(lookup.list().item(lookup.list().currentRow()), liege);
@@ -85,7 +85,7 @@ TEST(ShippedData, CapitalAccentedKeyDoesNotFindLiege) {
 TEST(ShippedData, PostcodeKeyFindsTheRowsOfThatCode) {
     PostcodeLookup lookup;
     lookup.load(shippedFile());
-    ASSERT_TRUE(lookup.SearchNext("4000"));
+    ASSERT_TRUE(lookup.searchNext("4000"));
     EXPECT_TRUE(lookup.list().sorted());
     EXPECT_EQ(lookup.list().item(lookup.list().currentRow()).substr(0, 4), "4000");
 }

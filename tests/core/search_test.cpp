@@ -70,7 +70,7 @@ struct Step {
     std::string key;
     int row;     // the current row after the search
     bool sorted; // the order after it: true for postcode order
-    bool found;  // what SearchNext reports
+    bool found;  // what searchNext() reports
 };
 
 struct WalkCase {
@@ -92,7 +92,7 @@ TEST_P(Walk, StopsAtTheExpectedRows) {
     const WalkCase& c = GetParam();
     Lookup lookup(c.rows);
     if (c.startSorted) {
-        lookup->SortOnPostcode();
+        lookup->sortOnPostcode();
     }
     if (c.startRow) {
         lookup.list().setCurrentRow(*c.startRow);
@@ -100,7 +100,7 @@ TEST_P(Walk, StopsAtTheExpectedRows) {
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         const Step& step = c.steps[i];
         SCOPED_TRACE("step " + std::to_string(i) + ", key '" + step.key + "'");
-        EXPECT_EQ(lookup->SearchNext(step.key), step.found);
+        EXPECT_EQ(lookup->searchNext(step.key), step.found);
         EXPECT_EQ(lookup.list().sorted(), step.sorted);
         ASSERT_EQ(lookup.list().currentRow(), step.row);
     }
@@ -234,7 +234,7 @@ TEST(Search, Key100StopsInTurnAtEveryCodeFrom1000To1009) {
     Lookup lookup(rows);
     std::vector<std::string> codes;
     for (int i = 0; i < 11; ++i) {
-        ASSERT_TRUE(lookup->SearchNext("100"));
+        ASSERT_TRUE(lookup->searchNext("100"));
         codes.push_back(std::string(lookup.list().item(lookup.list().currentRow()).substr(0, 4)));
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"1000", "1001", "1002", "1003", "1004", "1005",
@@ -243,13 +243,13 @@ TEST(Search, Key100StopsInTurnAtEveryCodeFrom1000To1009) {
 
 TEST(Search, TheIndicatorStartsOnlyWhenTheOrderChanges) {
     Lookup lookup(places);
-    lookup->SearchNext("aa");
+    lookup->searchNext("aa");
     EXPECT_EQ(lookup.indicatorStarts, 0);
-    lookup->SearchNext("1000");
-    lookup->SearchNext("4000");
+    lookup->searchNext("1000");
+    lookup->searchNext("4000");
     EXPECT_EQ(lookup.indicatorStarts, 1);
-    lookup->SearchNext("luik");
-    lookup->SearchNext("aa");
+    lookup->searchNext("luik");
+    lookup->searchNext("aa");
     EXPECT_EQ(lookup.indicatorStarts, 2);
 }
 
@@ -262,9 +262,9 @@ TEST_P(EmptyList, SearchFindsNothingAndRaisesNothingButStillChangesOrder) {
     ASSERT_EQ(lookup.list().count(), 0);
     const std::string key = GetParam();
     bool found = true;
-    EXPECT_NO_THROW(found = lookup->SearchNext(key));
+    EXPECT_NO_THROW(found = lookup->searchNext(key));
     EXPECT_FALSE(found);
-    EXPECT_EQ(lookup.list().sorted(), isNumericKey(Normalize(key)));
+    EXPECT_EQ(lookup.list().sorted(), isNumericKey(normalize(key)));
     EXPECT_EQ(lookup.list().currentRow(), -1);
     EXPECT_EQ(lookup.indicatorStarts, lookup.list().sorted() ? 1 : 0);
 }
@@ -275,9 +275,9 @@ TEST(Search, MissingFileLeavesAListThatSearchesQuietly) {
     test::TempDir dir;
     PostcodeLookup lookup;
     EXPECT_THROW(lookup.load(dataFilePath(dir.path())), AppError);
-    EXPECT_NO_THROW(EXPECT_FALSE(lookup.SearchNext("1000")));
+    EXPECT_NO_THROW(EXPECT_FALSE(lookup.searchNext("1000")));
     EXPECT_TRUE(lookup.list().sorted());
-    EXPECT_NO_THROW(EXPECT_FALSE(lookup.SearchNext("gent")));
+    EXPECT_NO_THROW(EXPECT_FALSE(lookup.searchNext("gent")));
     EXPECT_FALSE(lookup.list().sorted());
     EXPECT_EQ(lookup.list().currentRow(), -1);
 }
@@ -301,20 +301,20 @@ TEST_P(FailingIndicator, LeavesOrderAndCurrentRowAlone) {
     const FailCase& c = GetParam();
     Lookup lookup(places);
     if (c.startSorted) {
-        lookup->SortOnPostcode();
+        lookup->sortOnPostcode();
     }
     lookup.list().setCurrentRow(5);
     const std::vector<std::string> before = lookup.shown();
     lookup.indicatorFails = true;
 
-    EXPECT_EQ(test::appErrorOf([&] { lookup->SearchNext(c.key); }), "Cannot open AVI");
+    EXPECT_EQ(test::appErrorOf([&] { lookup->searchNext(c.key); }), "Cannot open AVI");
     EXPECT_EQ(lookup.list().sorted(), c.startSorted);
     EXPECT_EQ(lookup.list().currentRow(), 5);
     EXPECT_EQ(lookup.shown(), before);
 
     // Once the clip opens again, the same search goes ahead.
     lookup.indicatorFails = false;
-    lookup->SearchNext(c.key);
+    lookup->searchNext(c.key);
     EXPECT_EQ(lookup.list().sorted(), !c.startSorted);
 }
 
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FailingIndicator,
 TEST(Search, FailingIndicatorDoesNotStopASearchThatKeepsTheOrder) {
     Lookup lookup(places);
     lookup.indicatorFails = true;
-    EXPECT_TRUE(lookup->SearchNext("luik"));
+    EXPECT_TRUE(lookup->searchNext("luik"));
     EXPECT_EQ(lookup.list().currentRow(), 8);
 }
 
@@ -351,7 +351,7 @@ TEST(Orders, PostcodeOrderGroupsCodesWithNamesAlphabeticalAndEmptyRowsFirst) {
         "e",
         "4000    Rocourt",
     });
-    lookup->SortOnPostcode();
+    lookup->sortOnPostcode();
     EXPECT_EQ(lookup.shown(), (std::vector<std::string>{
                                   "",
                                   "",
@@ -379,19 +379,19 @@ TEST(Orders, PostcodeThenNameOrderGivesBackTheFileExactly) {
         "4000",         "1000    Brussel", "", "0000    ",     "9000    gent",
     };
     Lookup lookup(rows);
-    lookup->SortOnPostcode();
+    lookup->sortOnPostcode();
     lookup.list().setCurrentRow(6);
-    lookup->SortOnName();
+    lookup->sortOnName();
     EXPECT_EQ(lookup.shown(), rows);
     EXPECT_FALSE(lookup.list().sorted());
     EXPECT_EQ(lookup.list().currentRow(), 0);
-    EXPECT_EQ(test::rowsOf(*lookup->FullList()), rows);
+    EXPECT_EQ(test::rowsOf(*lookup->fullList()), rows);
 
     // The same through the search, and a second round trip.
     for (int round = 0; round < 2; ++round) {
-        lookup->SearchNext("9000");
+        lookup->searchNext("9000");
         EXPECT_TRUE(lookup.list().sorted());
-        lookup->SearchNext("gent");
+        lookup->searchNext("gent");
         EXPECT_EQ(lookup.shown(), rows);
     }
 }
@@ -399,24 +399,24 @@ TEST(Orders, PostcodeThenNameOrderGivesBackTheFileExactly) {
 TEST(Orders, SortOnPostcodeMakesRowZeroCurrent) {
     Lookup lookup(places);
     lookup.list().setCurrentRow(7);
-    lookup->SortOnPostcode();
+    lookup->sortOnPostcode();
     EXPECT_EQ(lookup.shown(), placesByPostcode);
     EXPECT_EQ(lookup.list().currentRow(), 0);
 }
 
-TEST(NextIndex, WrapsFromTheLastRow) {
+TEST(NextIndexTest, WrapsFromTheLastRow) {
     Lookup lookup(places);
-    EXPECT_EQ(lookup->NextIndex(-1), 0);
-    EXPECT_EQ(lookup->NextIndex(0), 1);
-    EXPECT_EQ(lookup->NextIndex(8), 9);
-    EXPECT_EQ(lookup->NextIndex(9), 0);
+    EXPECT_EQ(lookup->nextIndex(-1), 0);
+    EXPECT_EQ(lookup->nextIndex(0), 1);
+    EXPECT_EQ(lookup->nextIndex(8), 9);
+    EXPECT_EQ(lookup->nextIndex(9), 0);
 
     Lookup one({"1000    Brussel"});
-    EXPECT_EQ(one->NextIndex(0), 0);
-    EXPECT_EQ(one->NextIndex(-1), 0);
+    EXPECT_EQ(one->nextIndex(0), 0);
+    EXPECT_EQ(one->nextIndex(-1), 0);
 
     Lookup none(std::vector<std::string>{});
-    EXPECT_EQ(none->NextIndex(-1), 0);
+    EXPECT_EQ(none->nextIndex(-1), 0);
 }
 
 } // namespace

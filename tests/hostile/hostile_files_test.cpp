@@ -68,8 +68,8 @@ TEST_P(SmallFileLoads, GivesExactlyTheRowsWritten) {
     PostcodeLookup lookup;
     lookup.load(file);
     EXPECT_EQ(rowsOf(lookup.list().rows()), GetParam().rows);
-    lookup.SortOnPostcode();
-    lookup.SortOnName();
+    lookup.sortOnPostcode();
+    lookup.sortOnName();
     EXPECT_EQ(rowsOf(lookup.list().rows()), GetParam().rows);
 }
 
@@ -151,14 +151,14 @@ TEST(LargeFile, TwoHundredMegabytesLoadRowForRowAndCanBeSearched) {
 
     // A name near the end: the walk crosses every row once.
     const string lastName = "gemeente " + std::to_string(rows - 1);
-    EXPECT_TRUE(lookup.SearchNext(lastName));
+    EXPECT_TRUE(lookup.searchNext(lastName));
     EXPECT_EQ(lookup.list().currentRow(), static_cast<int>(rows - 1));
 
     // Postcode order and back leaves the file's order exactly as it was.
-    EXPECT_TRUE(lookup.SearchNext("9999"));
+    EXPECT_TRUE(lookup.searchNext("9999"));
     EXPECT_TRUE(lookup.list().sorted());
     EXPECT_EQ(lookup.list().item(lookup.list().currentRow()).substr(0, 4), "9999");
-    EXPECT_FALSE(lookup.SearchNext("gemeente x"));
+    EXPECT_FALSE(lookup.searchNext("gemeente x"));
     EXPECT_FALSE(lookup.list().sorted());
     ASSERT_EQ(lookup.list().count(), static_cast<int>(rows));
     wrong = 0;
@@ -227,12 +227,12 @@ TEST_P(ManyEmptyLines, GiveOnlyEmptyRowsAndSearchesFindNothing) {
     }
     EXPECT_EQ(nonEmpty, 0u);
 
-    EXPECT_FALSE(lookup.SearchNext("a"));
+    EXPECT_FALSE(lookup.searchNext("a"));
     EXPECT_EQ(lookup.list().currentRow(), 0);
-    EXPECT_FALSE(lookup.SearchNext("1"));
+    EXPECT_FALSE(lookup.searchNext("1"));
     EXPECT_TRUE(lookup.list().sorted());
     EXPECT_EQ(lookup.list().currentRow(), 0);
-    EXPECT_FALSE(lookup.SearchNext(" "));
+    EXPECT_FALSE(lookup.searchNext(" "));
     EXPECT_EQ(lookup.list().count(), static_cast<int>(GetParam().rows));
 }
 
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Runs the load on a thread of its own so that a load that blocks (on a pipe without a
 // writer, say) fails the test instead of stopping the whole run; `release` must then make the
-// blocked load return. A failed load leaves an empty FullList and an empty list.
+// blocked load return. A failed load leaves an empty full list and an empty list.
 void expectOpenFailure(const path& file, const std::function<void()>& release = {}) {
     auto load = std::async(std::launch::async, [file]() -> string {
         PostcodeLookup lookup;
@@ -259,7 +259,7 @@ void expectOpenFailure(const path& file, const std::function<void()>& release = 
             lookup.load(file);
             return "loaded " + std::to_string(lookup.list().count()) + " rows";
         } catch (const AppError& e) {
-            if (lookup.FullList() == nullptr || !lookup.FullList()->empty() ||
+            if (lookup.fullList() == nullptr || !lookup.fullList()->empty() ||
                 lookup.list().count() != 0 || lookup.list().currentRow() != -1) {
                 return string("failed, but left rows behind: ") + e.what();
             }

@@ -24,11 +24,11 @@ using std::vector;
 // search comes back round or finds nothing. A first search puts the list in the order the
 // text asks for, as a change of order makes row 0 current and keeps it out of that walk.
 vector<string> rowsVisited(PostcodeLookup& lookup, const string& text) {
-    lookup.SearchNext(text);
+    lookup.searchNext(text);
     lookup.list().setCurrentRow(-1);
     vector<string> visited;
     std::set<int> seen;
-    while (lookup.SearchNext(text) && seen.insert(lookup.list().currentRow()).second) {
+    while (lookup.searchNext(text) && seen.insert(lookup.list().currentRow()).second) {
         visited.emplace_back(lookup.list().item(lookup.list().currentRow()));
     }
     return visited;
@@ -64,11 +64,11 @@ TEST(RowBounds, KeyLongerThanEveryRowFindsNothingAndMovesNothing) {
     const TempFolder folder;
     PostcodeLookup lookup;
     hostile::loadBytes(lookup, folder, "1000    Aa\r\n2000    Aaa\r\n3000    A\r\n");
-    ASSERT_TRUE(lookup.SearchNext("aaa"));
+    ASSERT_TRUE(lookup.searchNext("aaa"));
     const int row = lookup.list().currentRow();
-    EXPECT_FALSE(lookup.SearchNext(string(1u << 20, 'a'))); // a megabyte
+    EXPECT_FALSE(lookup.searchNext(string(1u << 20, 'a'))); // a megabyte
     EXPECT_EQ(lookup.list().currentRow(), row);
-    EXPECT_FALSE(lookup.SearchNext("aaaa"));
+    EXPECT_FALSE(lookup.searchNext("aaaa"));
     EXPECT_EQ(lookup.list().currentRow(), row);
 }
 
@@ -253,7 +253,7 @@ TEST(EmptyList, HostileKeysFindNothingAndRaiseNothing) {
     ASSERT_EQ(lookup.list().count(), 0);
     for (const string& key : {string("liege"), string("1000"), string(1u << 16, ' '),
                               string("\xFF\x81"), string("\0", 1)}) {
-        EXPECT_NO_THROW(EXPECT_FALSE(lookup.SearchNext(key)));
+        EXPECT_NO_THROW(EXPECT_FALSE(lookup.searchNext(key)));
         EXPECT_EQ(lookup.list().currentRow(), -1);
     }
 }

@@ -84,16 +84,16 @@ int main(int argc, char** argv) {
                 peakKilobytes() / 1024.0, lookup.list().count());
 
     clock = Clock();
-    const bool found = lookup.SearchNext("gemeente " + std::to_string(rows - 1));
+    const bool found = lookup.searchNext("gemeente " + std::to_string(rows - 1));
     std::printf("name search:     %s, %s\n", clock.elapsed().c_str(), found ? "found" : "none");
 
     clock = Clock();
-    lookup.SortOnPostcode();
+    lookup.sortOnPostcode();
     std::printf("postcode order:  %s, peak %.1f MB\n", clock.elapsed().c_str(),
                 peakKilobytes() / 1024.0);
 
     clock = Clock();
-    lookup.SortOnName();
+    lookup.sortOnName();
     std::printf("name order:      %s, peak %.1f MB\n", clock.elapsed().c_str(),
                 peakKilobytes() / 1024.0);
 

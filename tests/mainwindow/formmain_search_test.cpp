@@ -30,7 +30,7 @@ private slots:
 void FormMainSearchTest::searchWithTheRealData() {
     ErrorBoxCatcher errors;
     TFormMain form; // postc.dat lies beside the test program, as beside the real one
-    QVERIFY(form.lookup().FullList() && form.lookup().FullList()->size() > 2000);
+    QVERIFY(form.lookup().fullList() && form.lookup().fullList()->size() > 2000);
     QCOMPARE(selectedRow(form), 0);
 
     search(form, QStringLiteral("4000"));

@@ -174,7 +174,7 @@ void FormMainWindowTest::missingDataFileShowsTheErrorFirst() {
     const QString expected = QStringLiteral("Cannot open file %1/postc.dat.").arg(folder.path());
     QCOMPARE(errors.texts, QStringList{expected});
     QVERIFY(!windowShownDuringError);
-    QVERIFY(form->lookup().FullList() && form->lookup().FullList()->empty());
+    QVERIFY(form->lookup().fullList() && form->lookup().fullList()->empty());
     QCOMPARE(form->LB1->model()->rowCount(), 0);
     QCOMPARE(form->lookup().list().currentRow(), -1);
 
@@ -208,7 +208,7 @@ void FormMainWindowTest::everyWayOfClosingTakesOnePath() {
         bool freedBeforeLoopEnded = false;
         QTimer::singleShot(0, &form, [&] {
             closeIt(form);
-            freedBeforeLoopEnded = form.lookup().FullList() == nullptr;
+            freedBeforeLoopEnded = form.lookup().fullList() == nullptr;
         });
         QCOMPARE(QApplication::exec(), 0); // the event loop ends with the main window
         QVERIFY(freedBeforeLoopEnded);     // FormClose ran first
