@@ -1,7 +1,7 @@
 #include "generatedrows.h"
 
-#include "collation.h"
-#include "datafile.h"
+#include "core/collation.h"
+#include "core/datafile.h"
 
 #include <algorithm>
 #include <fstream>

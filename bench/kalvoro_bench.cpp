@@ -3,9 +3,9 @@
 // design is held to. Run with repetitions and read the medians:
 //   kalvoro_bench --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 
-#include "datafile.h"
+#include "core/datafile.h"
+#include "core/postcodelookup.h"
 #include "generatedrows.h"
-#include "postcodelookup.h"
 
 #include <benchmark/benchmark.h>
 

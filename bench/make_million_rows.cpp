@@ -1,7 +1,7 @@
 // Writes the generated million-row postc.dat into a folder, for measuring the program with it:
 //     make_million_rows FOLDER
 
-#include "datafile.h"
+#include "core/datafile.h"
 #include "generatedrows.h"
 
 #include <cstdio>

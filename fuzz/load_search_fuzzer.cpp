@@ -3,11 +3,11 @@
 // search against plain, slow models written straight from the line rules and the search rules,
 // so that a wrong row, a lost row or a wrong match stops the fuzzer as surely as a crash.
 
-#include "apperror.h"
-#include "collation.h"
-#include "datafile.h"
-#include "postcodelookup.h"
-#include "rowlist.h"
+#include "core/apperror.h"
+#include "core/collation.h"
+#include "core/datafile.h"
+#include "core/postcodelookup.h"
+#include "core/rowlist.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,10 +4,10 @@
 //     QT_QPA_PLATFORM=offscreen window_bench --benchmark_repetitions=7
 //         --benchmark_report_aggregates_only=true
 
-#include "application.h"
-#include "errorbox.h"
-#include "formmain.h"
 #include "generatedrows.h"
+#include "mainwindow/application.h"
+#include "mainwindow/errorbox.h"
+#include "mainwindow/formmain.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "formabout.h"
+#include "about/formabout.h"
 
-#include "helptext.h"
+#include "about/helptext.h"
 #include "ui_formabout.h"
 
 #include <QColor>

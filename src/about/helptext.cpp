@@ -1,4 +1,4 @@
-#include "helptext.h"
+#include "about/helptext.h"
 
 namespace kalvoro {
 

@@ -1,6 +1,6 @@
-#include "application.h"
-#include "formabout.h"
-#include "formmain.h"
+#include "about/formabout.h"
+#include "mainwindow/application.h"
+#include "mainwindow/formmain.h"
 
 int main(int argc, char* argv[]) {
     kalvoro::Application app(argc, argv); // its title is "Postcodes"

@@ -1,7 +1,7 @@
-#include "displayedlist.h"
+#include "core/displayedlist.h"
 
-#include "apperror.h"
-#include "collation.h"
+#include "core/apperror.h"
+#include "core/collation.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rowlist.h"
+#include "core/rowlist.h"
 
 #include <memory>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "postcodelookup.h"
+#include "core/postcodelookup.h"
 
-#include "datafile.h"
-#include "normalize.h"
+#include "core/datafile.h"
+#include "core/normalize.h"
 
 #include <utility>
 

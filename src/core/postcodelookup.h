@@ -1,7 +1,7 @@
 #pragma once
 
-#include "displayedlist.h"
-#include "rowlist.h"
+#include "core/displayedlist.h"
+#include "core/rowlist.h"
 
 #include <filesystem>
 #include <functional>
@@ -10,9 +10,9 @@
 
 namespace kalvoro {
 
-// The postcode data and the search over it: the rows of the data file in file order
-// (the full list), the displayed list with its two orders, and the step from a search text to
-// the next matching row. It owns no window; the main window supplies the list's observer
+// The postcode data and the search over it: the rows of the data file in file order (the
+// full list), the displayed list with its two orders, and the step from a search text to the
+// next matching row. It owns no window; the main window supplies the list's observer
 // and the sort indicator, whose start may fail and so stops a change of order.
 class PostcodeLookup {
 public:
@@ -20,8 +20,8 @@ public:
 
     explicit PostcodeLookup(BeforeOrderChange beforeOrderChange = {});
 
-    // Creates the full list, loads the file into it, fills the list in file order and makes row 0
-    // current. A failure to open leaves the full list empty and the list untouched.
+    // Creates the full list, loads the file into it, fills the list in file order and makes
+    // row 0 current. A failure to open leaves the full list empty and the list untouched.
     void load(const std::filesystem::path& file);
 
     // Frees the full list; the list keeps its own rows.

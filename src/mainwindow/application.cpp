@@ -1,7 +1,7 @@
-#include "application.h"
+#include "mainwindow/application.h"
 
-#include "errorbox.h"
-#include "hints.h"
+#include "mainwindow/errorbox.h"
+#include "mainwindow/hints.h"
 
 #include <QIcon>
 

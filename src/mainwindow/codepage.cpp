@@ -1,4 +1,4 @@
-#include "codepage.h"
+#include "mainwindow/codepage.h"
 
 #include <QHash>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "coolbar.h"
+#include "mainwindow/coolbar.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "errorbox.h"
+#include "mainwindow/errorbox.h"
 
 #include <QApplication>
 #include <QMessageBox>

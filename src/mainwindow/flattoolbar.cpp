@@ -1,4 +1,4 @@
-#include "flattoolbar.h"
+#include "mainwindow/flattoolbar.h"
 
 #include <QPainter>
 #include <QProxyStyle>

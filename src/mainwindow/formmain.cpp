@@ -1,15 +1,15 @@
-#include "formmain.h"
+#include "mainwindow/formmain.h"
 
-#include "codepage.h"
-#include "coolbar.h"
-#include "datafile.h"
-#include "errorbox.h"
-#include "flattoolbar.h"
-#include "formabout.h"
-#include "hints.h"
-#include "rowlistmodel.h"
-#include "rowlistview.h"
-#include "sortindicator.h"
+#include "about/formabout.h"
+#include "core/datafile.h"
+#include "mainwindow/codepage.h"
+#include "mainwindow/coolbar.h"
+#include "mainwindow/errorbox.h"
+#include "mainwindow/flattoolbar.h"
+#include "mainwindow/hints.h"
+#include "mainwindow/rowlistmodel.h"
+#include "mainwindow/rowlistview.h"
+#include "mainwindow/sortindicator.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

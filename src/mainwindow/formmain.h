@@ -1,6 +1,6 @@
 #pragma once
 
-#include "postcodelookup.h"
+#include "core/postcodelookup.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "hints.h"
+#include "mainwindow/hints.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
-#include "rowlistmodel.h"
+#include "mainwindow/rowlistmodel.h"
 
-#include "codepage.h"
+#include "mainwindow/codepage.h"
 
 namespace kalvoro {
 

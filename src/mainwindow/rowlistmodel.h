@@ -1,6 +1,6 @@
 #pragma once
 
-#include "displayedlist.h"
+#include "core/displayedlist.h"
 
 #include <QAbstractListModel>
 

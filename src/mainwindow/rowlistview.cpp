@@ -1,4 +1,4 @@
-#include "rowlistview.h"
+#include "mainwindow/rowlistview.h"
 
 #include <QHeaderView>
 

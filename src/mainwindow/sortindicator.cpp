@@ -1,6 +1,6 @@
-#include "sortindicator.h"
+#include "mainwindow/sortindicator.h"
 
-#include "apperror.h"
+#include "core/apperror.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
-#include "formabout.h"
-#include "helptext.h"
+#include "about/formabout.h"
+#include "about/helptext.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "collation.h"
+#include "core/collation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "datafile.h"
-#include "postcodelookup.h"
+#include "core/datafile.h"
+#include "core/postcodelookup.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "displayedlist.h"
+#include "core/displayedlist.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "collation.h"
-#include "datafile.h"
-#include "postcodelookup.h"
+#include "core/collation.h"
+#include "core/datafile.h"
+#include "core/postcodelookup.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "rowlist.h"
+#include "core/rowlist.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "datafile.h"
-#include "normalize.h"
-#include "postcodelookup.h"
+#include "core/datafile.h"
+#include "core/normalize.h"
+#include "core/postcodelookup.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

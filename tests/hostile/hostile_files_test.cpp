@@ -4,9 +4,9 @@
 
 #include "hostile_support.h"
 
-#include "apperror.h"
-#include "datafile.h"
-#include "postcodelookup.h"
+#include "core/apperror.h"
+#include "core/datafile.h"
+#include "core/postcodelookup.h"
 
 #include <gtest/gtest.h>
 

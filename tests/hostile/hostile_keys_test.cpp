@@ -4,7 +4,7 @@
 
 #include "hostile_support.h"
 
-#include "postcodelookup.h"
+#include "core/postcodelookup.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // Shared by the tests that throw hostile data files and search texts at the core: a private
 // temp folder that is gone after the test, and ways to write bytes and read rows back.
 
-#include "postcodelookup.h"
-#include "rowlist.h"
+#include "core/postcodelookup.h"
+#include "core/rowlist.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 //
 //   hostile_load_probe [megabytes = 200] [folder = the temp folder]
 
-#include "postcodelookup.h"
+#include "core/postcodelookup.h"
 
 #include <chrono>
 #include <cstdio>

@@ -3,7 +3,7 @@
 
 #include "windowtest.h"
 
-#include "coolbar.h"
+#include "mainwindow/coolbar.h"
 
 #include <QImage>
 #include <QToolButton>

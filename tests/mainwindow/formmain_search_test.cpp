@@ -3,10 +3,10 @@
 
 #include "windowtest.h"
 
-#include "rowlistmodel.h"
-#include "sortindicator.h"
+#include "mainwindow/rowlistmodel.h"
+#include "mainwindow/sortindicator.h"
 
-#include "rowlistview.h"
+#include "mainwindow/rowlistview.h"
 #include <QLineEdit>
 #include <QSignalSpy>
 

@@ -3,13 +3,13 @@
 
 #include "windowtest.h"
 
-#include "apperror.h"
-#include "coolbar.h"
-#include "flattoolbar.h"
-#include "hints.h"
-#include "sortindicator.h"
+#include "core/apperror.h"
+#include "mainwindow/coolbar.h"
+#include "mainwindow/flattoolbar.h"
+#include "mainwindow/hints.h"
+#include "mainwindow/sortindicator.h"
 
-#include "rowlistview.h"
+#include "mainwindow/rowlistview.h"
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>

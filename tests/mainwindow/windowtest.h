@@ -1,10 +1,10 @@
 #pragma once
 
-#include "application.h"
-#include "errorbox.h"
-#include "formmain.h"
+#include "mainwindow/application.h"
+#include "mainwindow/errorbox.h"
+#include "mainwindow/formmain.h"
 
-#include "rowlistview.h"
+#include "mainwindow/rowlistview.h"
 #include <QFile>
 #include <QLineEdit>
 #include <QStringList>

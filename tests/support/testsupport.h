@@ -1,7 +1,7 @@
 #pragma once
 
-#include "apperror.h"
-#include "rowlist.h"
+#include "core/apperror.h"
+#include "core/rowlist.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // exception: a name that begins with a hyphen is a fragment cut off a hyphenated name (the
 // list has "-de-Pesche" beside "Brûly-de-Pesche") and is left out, with a word on stderr.
 
-#include "collation.h"
+#include "core/collation.h"
 
 #include <QFile>
 #include <QStringDecoder>
