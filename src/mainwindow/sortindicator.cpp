@@ -4,13 +4,17 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kalvoro {
 
 SortIndicator::SortIndicator(QWidget* parent)
     : QWidget(parent), clipPath_(QStringLiteral(":/images/search-animation.png")) {
     setFixedSize(44, 38);
-    timer_.setInterval(frameInterval);
-    connect(&timer_, &QTimer::timeout, this, &SortIndicator::step);
+    timeLine_.setEasingCurve(QEasingCurve::Linear);
+    timeLine_.setUpdateInterval(frameInterval);
+    connect(&timeLine_, &QTimeLine::frameChanged, this, &SortIndicator::showFrame);
+    connect(&timeLine_, &QTimeLine::finished, this, &SortIndicator::stopped);
 }
 
 void SortIndicator::open() {
@@ -27,20 +31,25 @@ void SortIndicator::open() {
 }
 
 void SortIndicator::play(int first, int last) {
+    timeLine_.stop();
     frame_ = first;
     last_ = last;
     update();
-    timer_.start();
+    // One interval a frame: the time line reaches last + 1, the end of the last frame's
+    // interval, as it finishes.
+    const int frames = last - first + 1;
+    timeLine_.setFrameRange(first, last + 1);
+    timeLine_.setDuration(frames * frameInterval);
+    timeLine_.setCurrentTime(0);
+    timeLine_.start();
 }
 
-void SortIndicator::step() {
-    if (frame_ >= last_) {
-        timer_.stop();
-        emit stopped();
-        return;
+void SortIndicator::showFrame(int frame) {
+    const int shown = std::min(frame, last_);
+    if (shown != frame_) {
+        frame_ = shown;
+        update();
     }
-    ++frame_;
-    update();
 }
 
 void SortIndicator::paintEvent(QPaintEvent*) {

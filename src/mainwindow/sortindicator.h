@@ -2,20 +2,21 @@
 
 #include <QImage>
 #include <QString>
-#include <QTimer>
+#include <QTimeLine>
 #include <QWidget>
 
 namespace kalvoro {
 
 // The small animation that shows while the list changes order: a box with a one-pixel aqua
 // rim that plays frames of a clip (a strip of equal frames side by side) at its top left,
-// unscaled. Playing goes on by a timer, so the list can change order meanwhile; when the last
-// frame has shown, `stopped` is emitted.
+// unscaled. A time line steps the frames from the event loop, so the list can change order
+// meanwhile; when the last frame has shown, `stopped` is emitted.
 class SortIndicator : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int frameCount = 24;
+    static constexpr int frameInterval = 50; // milliseconds a frame
 
     explicit SortIndicator(QWidget* parent = nullptr);
 
@@ -31,8 +32,6 @@ public:
 
     int currentFrame() const { return frame_; }
 
-    static constexpr int frameInterval = 50; // milliseconds a frame
-
 signals:
     void stopped();
 
@@ -40,12 +39,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void step();
+    void showFrame(int frame);
 
     QString clipPath_;
     QString openedPath_;
     QImage clip_;
-    QTimer timer_;
+    QTimeLine timeLine_;
     int frame_ = 0; // 1-based; 0 before the first
     int last_ = 0;
 };
