@@ -7,9 +7,10 @@
 #include "generatedrows.h"
 #include "mainwindow/application.h"
 #include "mainwindow/errorbox.h"
-#include "mainwindow/formmain.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -36,22 +37,24 @@ template <typename F> double secondsOf(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-TFormMain& shownWindow() {
-    static std::unique_ptr<TFormMain> form;
-    if (!form) {
-        form = std::make_unique<TFormMain>(millionRowFolder());
-        form->show();
+kalvoro::MainWindow& shownWindow() {
+    static std::unique_ptr<kalvoro::MainWindow> window;
+    if (!window) {
+        window = std::make_unique<kalvoro::MainWindow>(millionRowFolder());
+        window->show();
         QCoreApplication::processEvents();
     }
-    return *form;
+    return *window;
 }
 
 // Enter in the search box, as the user presses it, and everything it does before the window
 // can draw again.
-double pressEnter(TFormMain& form, const QString& text) {
-    form.Edit1->setText(text);
+double pressEnter(kalvoro::MainWindow& window, const QString& text) {
+    auto* searchBox = window.findChild<QLineEdit*>(QStringLiteral("searchBox"));
+    searchBox->setText(text);
     return secondsOf([&] {
-        form.SearchNext();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(searchBox, &press);
         QCoreApplication::processEvents();
     });
 }
@@ -60,34 +63,34 @@ void BM_WindowCreateAndShow(benchmark::State& state) {
     millionRowFolder();
     for (auto _ : state) {
         state.SetIterationTime(secondsOf([] {
-            TFormMain form(millionRowFolder());
-            form.show();
+            kalvoro::MainWindow window(millionRowFolder());
+            window.show();
             QCoreApplication::processEvents();
         }));
     }
 }
 
 void BM_SearchMissInWindow(benchmark::State& state) {
-    TFormMain& form = shownWindow();
-    pressEnter(form, QStringLiteral("zzzq0")); // name order
+    kalvoro::MainWindow& window = shownWindow();
+    pressEnter(window, QStringLiteral("zzzq0")); // name order
     for (auto _ : state) {
-        state.SetIterationTime(pressEnter(form, QStringLiteral("zzzq0")));
+        state.SetIterationTime(pressEnter(window, QStringLiteral("zzzq0")));
     }
 }
 
 void BM_SwitchToPostcodeOrderInWindow(benchmark::State& state) {
-    TFormMain& form = shownWindow();
+    kalvoro::MainWindow& window = shownWindow();
     for (auto _ : state) {
-        pressEnter(form, QStringLiteral("zzzq0"));
-        state.SetIterationTime(pressEnter(form, QStringLiteral("1000")));
+        pressEnter(window, QStringLiteral("zzzq0"));
+        state.SetIterationTime(pressEnter(window, QStringLiteral("1000")));
     }
 }
 
 void BM_SwitchToNameOrderInWindow(benchmark::State& state) {
-    TFormMain& form = shownWindow();
+    kalvoro::MainWindow& window = shownWindow();
     for (auto _ : state) {
-        pressEnter(form, QStringLiteral("1000"));
-        state.SetIterationTime(pressEnter(form, QStringLiteral("zzzq0")));
+        pressEnter(window, QStringLiteral("1000"));
+        state.SetIterationTime(pressEnter(window, QStringLiteral("zzzq0")));
     }
 }
 
@@ -100,7 +103,7 @@ BENCHMARK(BM_SwitchToNameOrderInWindow)->Unit(benchmark::kMillisecond)->UseManua
 
 int main(int argc, char** argv) {
     kalvoro::Application app(argc, argv);
-    kalvoro::ErrorBox::setPresenter(
+    kalvoro::errorbox::setPresenter(
         [](const QString& text) { qFatal("error box: %s", qPrintable(text)); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

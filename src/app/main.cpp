@@ -1,12 +1,9 @@
-#include "about/formabout.h"
 #include "mainwindow/application.h"
-#include "mainwindow/formmain.h"
+#include "mainwindow/mainwindow.h"
 
 int main(int argc, char* argv[]) {
     kalvoro::Application app(argc, argv); // its title is "Postcodes"
-    TFormMain formMain;                   // loads the data
-    TFormAbout formAbout(&formMain);      // hidden until the tool bar asks for it
-    formMain.FormAbout = &formAbout;
-    formMain.show();
+    kalvoro::MainWindow window;           // loads the data, then creates its dialog
+    window.show();
     return app.exec();
 }

@@ -20,7 +20,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
-    ErrorBox::guard([&] { handled = QApplication::notify(receiver, event); });
+    errorbox::guard([&] { handled = QApplication::notify(receiver, event); });
     return handled;
 }
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace kalvoro {
+namespace kalvoro::codepage {
 
 namespace {
 
@@ -34,7 +34,7 @@ const Tables& tables() {
 
 } // namespace
 
-QString CodePage::toScreen(std::string_view bytes) {
+QString toScreen(std::string_view bytes) {
     const auto& table = tables().toUnicode;
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
@@ -44,7 +44,7 @@ QString CodePage::toScreen(std::string_view bytes) {
     return text;
 }
 
-std::string CodePage::fromKeyboard(const QString& text) {
+std::string fromKeyboard(const QString& text) {
     const auto& toByte = tables().toByte;
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
@@ -60,4 +60,4 @@ std::string CodePage::fromKeyboard(const QString& text) {
     return bytes;
 }
 
-} // namespace kalvoro
+} // namespace kalvoro::codepage

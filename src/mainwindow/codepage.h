@@ -5,19 +5,17 @@
 #include <string>
 #include <string_view>
 
-namespace kalvoro {
-
 // The rows are Windows-1252 bytes; text meets Unicode only on the screen and at the keyboard.
 // Both directions use Qt's own Windows-1252 codec, applied once to all 256 byte values, so a
-// row of any length converts with one table look-up a byte.
-class CodePage {
-public:
-    // The row as the screen shows it.
-    static QString toScreen(std::string_view bytes);
+// row of any length converts with one table look-up a byte. Our own tables because Qt's
+// encoder turns a character outside the code page into "?", which rows do hold.
+namespace kalvoro::codepage {
 
-    // Typed text as search bytes. A character that has no Windows-1252 byte becomes NUL, a
-    // byte that no row holds (a NUL ends the data file's text), so it can match no row.
-    static std::string fromKeyboard(const QString& text);
-};
+// The row as the screen shows it.
+QString toScreen(std::string_view bytes);
 
-} // namespace kalvoro
+// Typed text as search bytes. A character that has no Windows-1252 byte becomes NUL, a byte
+// that no row holds (a NUL ends the data file's text), so it can match no row.
+std::string fromKeyboard(const QString& text);
+
+} // namespace kalvoro::codepage

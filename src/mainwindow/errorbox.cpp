@@ -5,18 +5,18 @@
 
 #include <exception>
 
-namespace kalvoro {
+namespace kalvoro::errorbox {
 
 namespace {
 
-ErrorBox::Presenter& presenter() {
-    static ErrorBox::Presenter instance;
+Presenter& presenter() {
+    static Presenter instance;
     return instance;
 }
 
 } // namespace
 
-QString ErrorBox::textFor(const QString& message) {
+QString textFor(const QString& message) {
     if (message.isEmpty()) {
         return message;
     }
@@ -24,7 +24,7 @@ QString ErrorBox::textFor(const QString& message) {
     return message.back().unicode() > u'.' ? message + QLatin1Char('.') : message;
 }
 
-void ErrorBox::show(const QString& message) {
+void show(const QString& message) {
     const QString text = textFor(message);
     if (presenter()) {
         presenter()(text);
@@ -40,7 +40,7 @@ void ErrorBox::show(const QString& message) {
     }
 }
 
-bool ErrorBox::guard(const std::function<void()>& handler) {
+bool guard(const std::function<void()>& handler) {
     try {
         handler();
         return true;
@@ -52,8 +52,8 @@ bool ErrorBox::guard(const std::function<void()>& handler) {
     return false;
 }
 
-void ErrorBox::setPresenter(Presenter replacement) {
+void setPresenter(Presenter replacement) {
     presenter() = std::move(replacement);
 }
 
-} // namespace kalvoro
+} // namespace kalvoro::errorbox

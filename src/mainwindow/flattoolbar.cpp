@@ -92,10 +92,11 @@ FlatToolBar::FlatToolBar(QWidget* parent) : QToolBar(parent) {
     setAutoFillBackground(false);
 }
 
-QToolButton* FlatToolBar::addPictureButton(const QString& objectName, const QSize& size,
-                                           const QSize& pictureSize) {
+QToolButton* FlatToolBar::addPictureButton(QAction* action, const QString& objectName,
+                                           const QSize& size, const QSize& pictureSize) {
     auto* button = new PictureButton(this);
     button->setObjectName(objectName);
+    button->setDefaultAction(action);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setFixedSize(size);

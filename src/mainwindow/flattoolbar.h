@@ -14,8 +14,9 @@ class FlatToolBar : public QToolBar {
 public:
     explicit FlatToolBar(QWidget* parent = nullptr);
 
-    // A picture-only button of the given size that shows a frame only under the pointer.
-    QToolButton* addPictureButton(const QString& objectName, const QSize& size,
+    // A picture-only button of the given size that shows the action (its picture, tips and
+    // command) and a frame only under the pointer.
+    QToolButton* addPictureButton(QAction* action, const QString& objectName, const QSize& size,
                                   const QSize& pictureSize);
 
     // A gap of the given width with a thin etched vertical line in its middle.

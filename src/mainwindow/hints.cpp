@@ -1,18 +1,33 @@
 #include "mainwindow/hints.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 namespace kalvoro {
 
-void Hints::set(QWidget* control, const QString& hint) {
+namespace {
+
+QString shortPart(const QString& hint) {
     const qsizetype bar = hint.indexOf(u'|');
-    const QString shortHint = bar < 0 ? hint : hint.left(bar);
-    const QString longHint = bar < 0 ? hint : hint.mid(bar + 1);
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString longPart(const QString& hint) {
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+} // namespace
+
+void hints::set(QWidget* control, const QString& hint) {
+    const QString shortHint = shortPart(hint);
+    const QString longHint = longPart(hint);
     control->setToolTip(shortHint);
     control->setToolTipDuration(toolTipDuration);
     control->setStatusTip(longHint);
@@ -20,7 +35,19 @@ void Hints::set(QWidget* control, const QString& hint) {
     control->setAccessibleDescription(longHint);
 }
 
-QString Hints::longHintAt(const QWidget* control) {
+void hints::set(QAction* action, const QString& hint) {
+    action->setToolTip(shortPart(hint));
+    action->setStatusTip(longPart(hint));
+}
+
+void hints::followAction(QToolButton* button) {
+    const QAction* action = button->defaultAction();
+    button->setToolTipDuration(toolTipDuration);
+    button->setAccessibleName(action ? action->toolTip() : QString());
+    button->setAccessibleDescription(action ? action->statusTip() : QString());
+}
+
+QString hints::longHintAt(const QWidget* control) {
     for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         if (!w->statusTip().isEmpty()) {
             return w->statusTip();
@@ -32,7 +59,7 @@ QString Hints::longHintAt(const QWidget* control) {
 int HintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                          QStyleHintReturn* returnData) const {
     if (hint == SH_ToolTip_WakeUpDelay) {
-        return Hints::toolTipDelay;
+        return hints::toolTipDelay;
     }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
@@ -65,7 +92,7 @@ void StatusHints::refresh() {
     if (!statusBar_) {
         return;
     }
-    const QString text = Hints::longHintAt(QApplication::widgetAt(QCursor::pos()));
+    const QString text = hints::longHintAt(QApplication::widgetAt(QCursor::pos()));
     if (text != last_) {
         last_ = text;
         statusBar_->showMessage(text);

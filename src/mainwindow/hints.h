@@ -5,7 +5,9 @@
 #include <QProxyStyle>
 #include <QString>
 
+class QAction;
 class QStatusBar;
+class QToolButton;
 class QWidget;
 
 namespace kalvoro {
@@ -13,18 +15,27 @@ namespace kalvoro {
 // Hints: a text "short|long" whose short part is a control's tool tip and whose long part
 // goes to the status bar while the pointer is over the control. A hint without "|" serves as
 // both. Screen readers get the two parts as the control's accessible name and description.
-namespace Hints {
+// Our own rules because Qt's status tips neither fall back to an enclosing control's hint nor
+// wait for the pending input to be worked off.
+namespace hints {
 
 inline constexpr int toolTipDelay = 500;     // milliseconds the pointer rests before a tip
 inline constexpr int toolTipDuration = 2500; // milliseconds a tip stays
 
 void set(QWidget* control, const QString& hint);
 
+// An action's tool tip and long hint, which the tool buttons that show it take over.
+void set(QAction* action, const QString& hint);
+
+// What a tool button does not take over from the action it shows: the tip's duration and the
+// screen readers' texts.
+void followAction(QToolButton* button);
+
 // The long hint of the control or of its nearest enclosing control that has one; empty when
 // none has.
 QString longHintAt(const QWidget* control);
 
-} // namespace Hints
+} // namespace hints
 
 // The application's tool tip timing: tips wake after 500 ms and show at once while another
 // tip showed a moment before.

@@ -32,7 +32,7 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         // A row is drawn from its start; what lies beyond the widest screen is never seen,
         // and a row of megabytes would keep the text engine busy for nothing.
-        return CodePage::toScreen(list_.item(index.row()).substr(0, shownCharacters));
+        return codepage::toScreen(list_.item(index.row()).substr(0, shownCharacters));
     default:
         return {};
     }

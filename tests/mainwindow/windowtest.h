@@ -2,9 +2,9 @@
 
 #include "mainwindow/application.h"
 #include "mainwindow/errorbox.h"
-#include "mainwindow/formmain.h"
-
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/rowlistview.h"
+
 #include <QFile>
 #include <QLineEdit>
 #include <QStringList>
@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <memory>
+
+using kalvoro::MainWindow;
 
 // Runs a QtTest class under the program's own application object.
 #define KALVORO_WINDOW_TEST_MAIN(TestClass)                                                        \
@@ -45,26 +47,55 @@ private:
 class ErrorBoxCatcher {
 public:
     ErrorBoxCatcher() {
-        kalvoro::ErrorBox::setPresenter([this](const QString& text) { texts.append(text); });
+        kalvoro::errorbox::setPresenter([this](const QString& text) { texts.append(text); });
     }
-    ~ErrorBoxCatcher() { kalvoro::ErrorBox::setPresenter({}); }
+    ~ErrorBoxCatcher() { kalvoro::errorbox::setPresenter({}); }
 
     QStringList texts;
 };
 
+// A widget of the window by its object name; a missing one ends the test program.
+template <typename T> T* part(const QWidget& window, const char* name) {
+    T* widget = window.findChild<T*>(QString::fromLatin1(name));
+    if (!widget) {
+        qFatal("widget %s missing", name);
+    }
+    return widget;
+}
+
+inline QLineEdit* searchBox(const MainWindow& window) {
+    return part<QLineEdit>(window, "searchBox");
+}
+
+inline kalvoro::RowListView* placeList(const MainWindow& window) {
+    return part<kalvoro::RowListView>(window, "placeList");
+}
+
 // The text of row i of the list as the screen shows it.
-inline QString rowText(TFormMain& form, int row) {
-    return form.LB1->model()->index(row, 0).data().toString();
+inline QString rowText(const MainWindow& window, int row) {
+    return placeList(window)->model()->index(row, 0).data().toString();
 }
 
 // The row selected in the list view, -1 for none.
-inline int selectedRow(TFormMain& form) {
-    const QModelIndexList selected = form.LB1->selectionModel()->selectedIndexes();
+inline int selectedRow(const MainWindow& window) {
+    const QModelIndexList selected = placeList(window)->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-inline void search(TFormMain& form, const QString& text) {
-    form.Edit1->setFocus();
-    form.Edit1->setText(text);
-    QTest::keyClick(form.Edit1, Qt::Key_Return);
+// Makes a row current in the list view as a click on it would (-1: none current).
+inline void pickRow(const MainWindow& window, int row) {
+    kalvoro::RowListView* list = placeList(window);
+    if (row < 0) {
+        list->selectionModel()->clear();
+    } else {
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
+                                                QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+inline void search(const MainWindow& window, const QString& text) {
+    QLineEdit* box = searchBox(window);
+    box->setFocus();
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
 }

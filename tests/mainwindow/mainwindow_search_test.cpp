@@ -10,7 +10,27 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-class FormMainSearchTest : public QObject {
+namespace {
+
+// Counts the presses of one key that reach a widget: the ones its child did not take.
+class KeyPressCounter : public QObject {
+public:
+    KeyPressCounter(QWidget* watched, int key) : key_(key) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_;
+        return false;
+    }
+
+private:
+    int key_;
+};
+
+} // namespace
+
+class MainWindowSearchTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -27,9 +47,9 @@ private slots:
     void otherKeysEditTheBoxAndLeaveTheList();
 };
 
-void FormMainSearchTest::searchWithTheRealData() {
+void MainWindowSearchTest::searchWithTheRealData() {
     ErrorBoxCatcher errors;
-    TFormMain form; // postc.dat lies beside the test program, as beside the real one
+    MainWindow form; // postc.dat lies beside the test program, as beside the real one
     QVERIFY(form.lookup().fullList() && form.lookup().fullList()->size() > 2000);
     QCOMPARE(selectedRow(form), 0);
 
@@ -40,23 +60,23 @@ void FormMainSearchTest::searchWithTheRealData() {
     for (const QString& text :
          {QStringLiteral("liege"), QStringLiteral("LIEGE"), QStringLiteral("Liège"),
           QStringLiteral("liéGe"), QStringLiteral("LiêgE")}) {
-        form.lookup().list().setCurrentRow(0);
+        pickRow(form, 0);
         search(form, text);
         QVERIFY(!form.lookup().list().sorted());
         QCOMPARE(rowText(form, selectedRow(form)), QStringLiteral("4000    Liège"));
     }
     // Capitals with accents are not folded.
-    form.lookup().list().setCurrentRow(0);
+    pickRow(form, 0);
     search(form, QStringLiteral("LIÈGE"));
     QCOMPARE(selectedRow(form), 0);
     QVERIFY(errors.texts.isEmpty());
 }
 
-void FormMainSearchTest::orderSwitchAndBackGivesTheFileOrder() {
+void MainWindowSearchTest::orderSwitchAndBackGivesTheFileOrder() {
     ProgramFolder folder(
         {"9000    Gent", "1000    Brussel", "2000    Antwerpen", "1000    Bruxelles"});
     ErrorBoxCatcher errors;
-    TFormMain form(folder.path());
+    MainWindow form(folder.path());
 
     search(form, QStringLiteral("1"));
     QCOMPARE(selectedRow(form), 1); // row 0 is the start row after the switch
@@ -76,37 +96,38 @@ void FormMainSearchTest::orderSwitchAndBackGivesTheFileOrder() {
     QVERIFY(errors.texts.isEmpty());
 }
 
-void FormMainSearchTest::sortIndicatorPlaysWhileTheOrderChanges() {
+void MainWindowSearchTest::sortIndicatorPlaysWhileTheOrderChanges() {
     ProgramFolder folder({"9000    Gent", "1000    Brussel"});
     ErrorBoxCatcher errors;
-    TFormMain form(folder.path());
-    QVERIFY(!form.Animate1->isVisible());
+    MainWindow form(folder.path());
+    auto* indicator = part<kalvoro::SortIndicator>(form, "sortIndicator");
+    QVERIFY(!indicator->isVisible());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QSignalSpy stopped(form.Animate1, &kalvoro::SortIndicator::stopped);
+    QSignalSpy stopped(indicator, &kalvoro::SortIndicator::stopped);
     search(form, QStringLiteral("1000"));
     // The list has changed order while the clip still plays.
     QVERIFY(form.lookup().list().sorted());
-    QVERIFY(form.Animate1->isVisible());
-    QCOMPARE(form.Animate1->currentFrame(), 12);
+    QVERIFY(indicator->isVisible());
+    QCOMPARE(indicator->currentFrame(), 12);
     QTRY_COMPARE(stopped.count(), 1);
-    QVERIFY(!form.Animate1->isVisible());
+    QVERIFY(!indicator->isVisible());
 
     // A clip that cannot be opened: the error box, no change of order, no box left behind.
-    form.Animate1->setClip(QStringLiteral(":/no-such-clip.png"));
-    form.lookup().list().setCurrentRow(1);
+    indicator->setClip(QStringLiteral(":/no-such-clip.png"));
+    pickRow(form, 1);
     search(form, QStringLiteral("gent"));
     QCOMPARE(errors.texts, QStringList{QStringLiteral("Cannot open AVI.")});
     QVERIFY(form.lookup().list().sorted());
     QCOMPARE(form.lookup().list().currentRow(), 1);
-    QVERIFY(!form.Animate1->isVisible());
+    QVERIFY(!indicator->isVisible());
 }
 
-void FormMainSearchTest::enterInAnEmptyBoxDoesNothingBlanksAreSearched() {
+void MainWindowSearchTest::enterInAnEmptyBoxDoesNothingBlanksAreSearched() {
     ProgramFolder folder({"1000    Brussel", "2000      Blanks first", "3000    Leuven"});
     ErrorBoxCatcher errors;
-    TFormMain form(folder.path());
+    MainWindow form(folder.path());
 
     search(form, QString());
     QCOMPARE(selectedRow(form), 0);
@@ -115,11 +136,11 @@ void FormMainSearchTest::enterInAnEmptyBoxDoesNothingBlanksAreSearched() {
     QVERIFY(errors.texts.isEmpty());
 }
 
-void FormMainSearchTest::typedCharacterOutsideTheCodePageMatchesNothing() {
+void MainWindowSearchTest::typedCharacterOutsideTheCodePageMatchesNothing() {
     // A lossy conversion would turn the snowman into "?" and find the second row.
     ProgramFolder folder({"1000    Brussel", "2000    A?b", "3000    A\x80"});
     ErrorBoxCatcher errors;
-    TFormMain form(folder.path());
+    MainWindow form(folder.path());
 
     search(form, QStringLiteral("A\u2603"));
     QCOMPARE(selectedRow(form), 0);
@@ -128,15 +149,15 @@ void FormMainSearchTest::typedCharacterOutsideTheCodePageMatchesNothing() {
     QCOMPARE(rowText(form, 2), QStringLiteral("3000    A€"));
 }
 
-void FormMainSearchTest::rowPickedInTheListIsWhereTheNextSearchStarts() {
+void MainWindowSearchTest::rowPickedInTheListIsWhereTheNextSearchStarts() {
     ProgramFolder folder({"1000    Aa", "1001    Ab", "1002    Ac", "1003    Ad", "1004    Ae"});
     ErrorBoxCatcher errors;
-    TFormMain form(folder.path());
+    MainWindow form(folder.path());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    const QRect row3 = form.LB1->visualRect(form.LB1->model()->index(3, 0));
-    QTest::mouseClick(form.LB1->viewport(), Qt::LeftButton, {}, row3.center());
+    const QRect row3 = placeList(form)->visualRect(placeList(form)->model()->index(3, 0));
+    QTest::mouseClick(placeList(form)->viewport(), Qt::LeftButton, {}, row3.center());
     QCOMPARE(form.lookup().list().currentRow(), 3);
     search(form, QStringLiteral("a"));
     QCOMPARE(selectedRow(form), 4);
@@ -144,15 +165,15 @@ void FormMainSearchTest::rowPickedInTheListIsWhereTheNextSearchStarts() {
     QCOMPARE(selectedRow(form), 0); // wrapped round
 
     // The list's own keys move the current row too.
-    form.LB1->setFocus();
-    QTest::keyClick(form.LB1, Qt::Key_Down);
+    placeList(form)->setFocus();
+    QTest::keyClick(placeList(form), Qt::Key_Down);
     QCOMPARE(form.lookup().list().currentRow(), 1);
 }
 
-void FormMainSearchTest::emptyListSearchShowsNothing() {
+void MainWindowSearchTest::emptyListSearchShowsNothing() {
     ProgramFolder folder; // no postc.dat
     ErrorBoxCatcher errors;
-    TFormMain form(folder.path());
+    MainWindow form(folder.path());
     errors.texts.clear();
 
     search(form, QStringLiteral("1000"));
@@ -161,7 +182,7 @@ void FormMainSearchTest::emptyListSearchShowsNothing() {
     QCOMPARE(form.lookup().list().currentRow(), -1);
 }
 
-void FormMainSearchTest::keysMoveTheSelection_data() {
+void MainWindowSearchTest::keysMoveTheSelection_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -185,7 +206,7 @@ void FormMainSearchTest::keysMoveTheSelection_data() {
     QTest::newRow("page up with no current row") << -1 << int(Qt::Key_PageUp) << none << 0;
 }
 
-void FormMainSearchTest::keysMoveTheSelection() {
+void MainWindowSearchTest::keysMoveTheSelection() {
     QFETCH(int, start);
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -197,49 +218,52 @@ void FormMainSearchTest::keysMoveTheSelection() {
     }
     ProgramFolder folder(rows);
     ErrorBoxCatcher errors;
-    TFormMain form(folder.path());
+    MainWindow form(folder.path());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.LB1->height(), 157);
-    QCOMPARE(form.ItemHeight(), 15);
+    QCOMPARE(placeList(form)->height(), 157);
+    QCOMPARE(form.rowHeight(), 15);
 
-    form.lookup().list().setCurrentRow(start);
-    form.Edit1->setText(QStringLiteral("abc"));
-    form.Edit1->setCursorPosition(1);
-    QTest::keyClick(form.Edit1, Qt::Key(key), modifiers);
+    pickRow(form, start);
+    searchBox(form)->setText(QStringLiteral("abc"));
+    searchBox(form)->setCursorPosition(1);
+    // Up and Down stop at the search box; the page keys go on to it, and it passes them up.
+    KeyPressCounter passedUp(searchBox(form)->parentWidget(), key);
+    QTest::keyClick(searchBox(form), Qt::Key(key), modifiers);
+    QCOMPARE(passedUp.count, key == Qt::Key_PageUp || key == Qt::Key_PageDown ? 1 : 0);
     QCOMPARE(form.lookup().list().currentRow(), expected);
     QCOMPARE(selectedRow(form), expected);
-    QVERIFY(form.Edit1->hasFocus());
-    QCOMPARE(form.Edit1->text(), QStringLiteral("abc"));
+    QVERIFY(searchBox(form)->hasFocus());
+    QCOMPARE(searchBox(form)->text(), QStringLiteral("abc"));
 }
 
-void FormMainSearchTest::keysOnAnEmptyListChangeNothing() {
+void MainWindowSearchTest::keysOnAnEmptyListChangeNothing() {
     ProgramFolder folder(QList<QByteArray>{}); // an empty postc.dat
     ErrorBoxCatcher errors;
-    TFormMain form(folder.path());
+    MainWindow form(folder.path());
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp}) {
-        QTest::keyClick(form.Edit1, key);
+        QTest::keyClick(searchBox(form), key);
         QCOMPARE(form.lookup().list().currentRow(), -1);
     }
     QVERIFY(errors.texts.isEmpty());
 }
 
-void FormMainSearchTest::otherKeysEditTheBoxAndLeaveTheList() {
+void MainWindowSearchTest::otherKeysEditTheBoxAndLeaveTheList() {
     ProgramFolder folder({"1000    Aa", "1001    Ab", "1002    Ac"});
     ErrorBoxCatcher errors;
-    TFormMain form(folder.path());
-    form.lookup().list().setCurrentRow(1);
+    MainWindow form(folder.path());
+    pickRow(form, 1);
 
-    QTest::keyClicks(form.Edit1, QStringLiteral("gent"));
-    QTest::keyClick(form.Edit1, Qt::Key_Home);
-    QTest::keyClick(form.Edit1, Qt::Key_Right);
-    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
-    QTest::keyClick(form.Edit1, Qt::Key_End);
-    QTest::keyClick(form.Edit1, Qt::Key_Left);
-    QCOMPARE(form.Edit1->text(), QStringLiteral("ent"));
-    QCOMPARE(form.Edit1->cursorPosition(), 2);
+    QTest::keyClicks(searchBox(form), QStringLiteral("gent"));
+    QTest::keyClick(searchBox(form), Qt::Key_Home);
+    QTest::keyClick(searchBox(form), Qt::Key_Right);
+    QTest::keyClick(searchBox(form), Qt::Key_Backspace);
+    QTest::keyClick(searchBox(form), Qt::Key_End);
+    QTest::keyClick(searchBox(form), Qt::Key_Left);
+    QCOMPARE(searchBox(form)->text(), QStringLiteral("ent"));
+    QCOMPARE(searchBox(form)->cursorPosition(), 2);
     QCOMPARE(form.lookup().list().currentRow(), 1);
 }
 
-KALVORO_WINDOW_TEST_MAIN(FormMainSearchTest)
-#include "formmain_search_test.moc"
+KALVORO_WINDOW_TEST_MAIN(MainWindowSearchTest)
+#include "mainwindow_search_test.moc"

@@ -1,7 +1,7 @@
-#include "about/formabout.h"
+#include "about/aboutdialog.h"
 
 #include "about/helptext.h"
-#include "ui_formabout.h"
+#include "ui_aboutdialog.h"
 
 #include <QColor>
 #include <QDesktopServices>
@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
+
+namespace kalvoro {
 
 namespace {
 
@@ -56,19 +58,20 @@ struct ModeSettings {
     const char16_t* caption;
     int panelHeight;
     int panelWidth;
-    bool memoShown;
+    bool helpShown;
 };
 
-ModeSettings settingsFor(TFormAbout::Mode mode) {
-    if (mode == TFormAbout::Mode::Help)
+ModeSettings settingsFor(AboutDialog::Mode mode) {
+    if (mode == AboutDialog::Mode::Help)
         return {u"Help", 260, 399, true};
     return {u"Info", 187, 301, false};
 }
 
 } // namespace
 
-TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormAbout>()) {
-    ui->setupUi(this);
+AboutDialog::AboutDialog(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::AboutDialog>()) {
+    ui_->setupUi(this);
 
     // A plain dialog frame: caption and close box, no help button, no minimise or maximise
     // box; the size is fixed by each show method, never by the user.
@@ -82,82 +85,80 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     QFont buttonFont(QStringLiteral("MS Sans Serif"));
     buttonFont.setPixelSize(11);
     buttonFont.setBold(true);
-    ui->btnOK->setFont(buttonFont);
-    setTextColour(ui->btnOK, black);
-    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    ui_->okButton->setFont(buttonFont);
+    setTextColour(ui_->okButton, black);
+    connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     const QPixmap icon(QStringLiteral(":/images/kalvoro-icon.png"));
     if (!icon.isNull()) {
-        ui->ProgramIcon->setPixmap(icon);
-        ui->ProgramIcon->resize(icon.size());
+        ui_->programIcon->setPixmap(icon);
+        ui_->programIcon->resize(icon.size());
     }
 
-    ui->lblProduct->setFont(arial(11, true));
-    ui->lblVersie->setFont(arial(11, true));
-    ui->lblComments->setFont(arial(11));
-    ui->lblComments2->setFont(arial(11));
-    ui->LblURL->setFont(arial(11, true, true));
-    ui->lblCopyright->setFont(arial(11, true));
-    ui->Memo1->setFont(arial(11));
-    setTextColour(ui->LblURL, blue);
-    setTextColour(ui->lblCopyright, gray);
+    ui_->productLabel->setFont(arial(11, true));
+    ui_->versionLabel->setFont(arial(11, true));
+    ui_->descriptionLabel->setFont(arial(11));
+    ui_->originLabel->setFont(arial(11));
+    ui_->linkLabel->setFont(arial(11, true, true));
+    ui_->copyrightLabel->setFont(arial(11, true));
+    ui_->helpText->setFont(arial(11));
+    setTextColour(ui_->linkLabel, blue);
+    setTextColour(ui_->copyrightLabel, gray);
 
-    ui->LblURL->setText(QString::fromUtf16(kalvoro::makerUrl));
-    for (QLabel* label :
-         {ui->lblProduct, ui->lblVersie, ui->lblComments, ui->LblURL, ui->lblCopyright})
+    ui_->linkLabel->setText(QString::fromUtf16(makerUrl));
+    for (QLabel* label : {ui_->productLabel, ui_->versionLabel, ui_->descriptionLabel,
+                          ui_->linkLabel, ui_->copyrightLabel})
         fitToText(label);
 
-    ui->Memo1->setPlainText(kalvoro::helpText());
-    // Keep the memo's text close to its frame, as in a classic memo box.
-    ui->Memo1->document()->setDocumentMargin(1);
+    ui_->helpText->setPlainText(helpText());
+    // Keep the text close to its frame, as in a classic memo box.
+    ui_->helpText->document()->setDocumentMargin(1);
 
-    ui->LblURL->installEventFilter(this);
+    ui_->linkLabel->installEventFilter(this);
 }
 
-TFormAbout::~TFormAbout() = default;
+AboutDialog::~AboutDialog() = default;
 
-void TFormAbout::ShowInfo() {
-    ShowModally(Mode::Info);
+void AboutDialog::showInfo() {
+    showModally(Mode::Info);
 }
 
-void TFormAbout::ShowHelp() {
-    ShowModally(Mode::Help);
+void AboutDialog::showHelp() {
+    showModally(Mode::Help);
 }
 
-void TFormAbout::Prepare(Mode mode) {
+void AboutDialog::prepare(Mode mode) {
     const ModeSettings settings = settingsFor(mode);
     setWindowTitle(QString::fromUtf16(settings.caption));
-    ui->Panel1->resize(ui->Panel1->width(), settings.panelHeight);
-    ui->Panel1->resize(settings.panelWidth, ui->Panel1->height());
+    ui_->panel->resize(settings.panelWidth, settings.panelHeight);
     // A resize keeps the top left corner: the dialog grows or shrinks to the right and down.
-    setFixedSize(width(), ui->Panel1->height() + 42);
-    setFixedSize(ui->Panel1->width() + 12, height());
+    setFixedSize(settings.panelWidth + 12, settings.panelHeight + 42);
     // The button's place comes from the client size as it now is, not from the mode's values.
-    ui->btnOK->move(width() / 2 - ui->btnOK->width() / 2, ui->btnOK->y());
-    ui->btnOK->move(ui->btnOK->x(), height() - 32);
-    ui->Memo1->setVisible(settings.memoShown);
-    if (settings.memoShown) {
-        ui->Memo1->move(ui->Memo1->x(), ui->lblComments->y());
-        ui->Memo1->resize(ui->Memo1->width(), 200);
+    ui_->okButton->move(width() / 2 - ui_->okButton->width() / 2, height() - 32);
+    ui_->helpText->setVisible(settings.helpShown);
+    if (settings.helpShown) {
+        const QRect help = ui_->helpText->geometry();
+        ui_->helpText->setGeometry(help.x(), ui_->descriptionLabel->y(), help.width(), 200);
     }
     // The style's OK glyph comes from the icon theme, a look-up of several milliseconds: it is
     // fetched when the dialog is first set up for showing rather than at every start.
-    if (ui->btnOK->icon().isNull()) {
-        ui->btnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ui->btnOK));
+    if (ui_->okButton->icon().isNull()) {
+        ui_->okButton->setIcon(
+            style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ui_->okButton));
     }
-    ui->btnOK->setFocus();
+    ui_->okButton->setFocus();
 }
 
-void TFormAbout::ShowModally(Mode mode) {
-    Prepare(mode);
-    PlaceOnFirstShowing();
+void AboutDialog::showModally(Mode mode) {
+    prepare(mode);
+    placeOnFirstShowing();
     exec();
 }
 
-void TFormAbout::PlaceOnFirstShowing() {
-    if (placed)
+void AboutDialog::placeOnFirstShowing() {
+    if (placed_)
         return;
-    placed = true;
+    placed_ = true;
     // Centred on the monitor of the main window, not over the main window itself (Qt's own
     // choice); after this the dialog stays where it was last, wherever the user put it.
     QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
@@ -174,7 +175,7 @@ void TFormAbout::PlaceOnFirstShowing() {
          area.y() + (area.height() - outer.height()) / 2);
 }
 
-void TFormAbout::keyPressEvent(QKeyEvent* event) {
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
     // Esc closes nothing here, in the memo or elsewhere: the dialog closes by its button or
     // its close box only.
     if (event->matches(QKeySequence::Cancel)) {
@@ -184,36 +185,36 @@ void TFormAbout::keyPressEvent(QKeyEvent* event) {
     // The read-only memo does not use Enter and so passes it on; it must not press the button
     // from there.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && ui->Memo1->hasFocus()) {
+    if (enter && ui_->helpText->hasFocus()) {
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != ui->LblURL)
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ui_->linkLabel)
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         // The second press of a double click turns the link red but opens nothing again.
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        urlLeftDown =
+        linkLeftDown_ =
             event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton;
-        LblURLMouseDown();
+        setLinkPressed(true);
         return true;
     }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // A click is a left press and release both on the link; the click comes before the
         // link turns blue again.
-        const bool click = urlLeftDown && mouse->button() == Qt::LeftButton &&
-                           ui->LblURL->rect().contains(mouse->position().toPoint());
-        urlLeftDown = false;
+        const bool click = linkLeftDown_ && mouse->button() == Qt::LeftButton &&
+                           ui_->linkLabel->rect().contains(mouse->position().toPoint());
+        linkLeftDown_ = false;
         if (click)
-            LblURLClick();
-        LblURLMouseUp();
+            openLink();
+        setLinkPressed(false);
         return true;
     }
     default:
@@ -221,21 +222,19 @@ bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void TFormAbout::LblURLClick() {
+void AboutDialog::openLink() {
     // Only a web address goes to the desktop: the label's text is what is opened, and nothing
     // else (a file or a program) may be started from here. Whether a browser opened is not
     // our concern; a failure shows nothing.
-    const QUrl url(ui->LblURL->text(), QUrl::StrictMode);
+    const QUrl url(ui_->linkLabel->text(), QUrl::StrictMode);
     const QString scheme = url.scheme();
     if (url.isValid() && !url.host().isEmpty() &&
         (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
         QDesktopServices::openUrl(url);
 }
 
-void TFormAbout::LblURLMouseDown() {
-    setTextColour(ui->LblURL, red);
+void AboutDialog::setLinkPressed(bool pressed) {
+    setTextColour(ui_->linkLabel, pressed ? red : blue);
 }
 
-void TFormAbout::LblURLMouseUp() {
-    setTextColour(ui->LblURL, blue);
-}
+} // namespace kalvoro

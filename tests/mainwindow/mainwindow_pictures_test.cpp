@@ -5,6 +5,7 @@
 
 #include "mainwindow/coolbar.h"
 
+#include <QAction>
 #include <QImage>
 #include <QToolButton>
 
@@ -22,7 +23,7 @@ QRgb textureAt(const QImage& texture, const QPoint& inBar) {
 
 } // namespace
 
-class FormMainPicturesTest : public QObject {
+class MainWindowPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,34 +33,37 @@ private slots:
     void applicationUsesTheProgramIcon();
 };
 
-void FormMainPicturesTest::toolButtonsShowTheirImagesOverTheTexture_data() {
+void MainWindowPicturesTest::toolButtonsShowTheirImagesOverTheTexture_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("image");
     QTest::addColumn<QString>("file");
-    QTest::newRow("help") << "tbHelp" << 1 << "tool-help";
-    QTest::newRow("info") << "tbInfo" << 0 << "tool-info";
-    QTest::newRow("exit") << "tbExit" << 2 << "tool-exit";
+    QTest::newRow("help") << "helpButton"
+                          << "tool-help";
+    QTest::newRow("info") << "infoButton"
+                          << "tool-info";
+    QTest::newRow("exit") << "exitButton"
+                          << "tool-exit";
 }
 
-void FormMainPicturesTest::toolButtonsShowTheirImagesOverTheTexture() {
+void MainWindowPicturesTest::toolButtonsShowTheirImagesOverTheTexture() {
     QFETCH(QString, button);
-    QFETCH(int, image);
     QFETCH(QString, file);
 
     ErrorBoxCatcher errors;
-    TFormMain form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.ImageList1.size(), 3);
     const QImage picture = resourceImage(qPrintable(file));
-    QCOMPARE(form.ImageList1[image].toImage().convertToFormat(QImage::Format_ARGB32), picture);
-
-    auto* toolButton = form.findChild<QToolButton*>(button);
-    QVERIFY(toolButton);
+    auto* toolButton = part<QToolButton>(form, qPrintable(button));
+    // The command carries the picture; the button shows it.
+    QVERIFY(toolButton->defaultAction());
+    QCOMPARE(toolButton->defaultAction()->icon().pixmap(25, 25).toImage().convertToFormat(
+                 QImage::Format_ARGB32),
+             picture);
+    const kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(form, "coolBar");
     const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage texture = form.CoolBar1->texture().convertToFormat(QImage::Format_RGB32);
-    const QPoint buttonInBar = toolButton->mapTo(form.CoolBar1, QPoint());
-    const QPoint barInWindow = form.CoolBar1->mapTo(&form, QPoint());
+    const QImage texture = bar->texture().convertToFormat(QImage::Format_RGB32);
+    const QPoint buttonInBar = toolButton->mapTo(bar, QPoint());
+    const QPoint barInWindow = bar->mapTo(&form, QPoint());
 
     // The picture stands centred on the button, unscaled, and every transparent pixel of it
     // shows the texture.
@@ -84,16 +88,17 @@ void FormMainPicturesTest::toolButtonsShowTheirImagesOverTheTexture() {
     QVERIFY(opaque > 20);
 }
 
-void FormMainPicturesTest::textureCoversTheBarAtAnyWidthAndStaysPut() {
+void MainWindowPicturesTest::textureCoversTheBarAtAnyWidthAndStaysPut() {
     ErrorBoxCatcher errors;
-    TFormMain form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QImage texture = form.CoolBar1->texture().convertToFormat(QImage::Format_RGB32);
+    kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(form, "coolBar");
+    const QImage texture = bar->texture().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(texture.size(), QSize(300, 100));
 
     auto marginShowsTexture = [&](int width) {
-        const QImage shown = form.CoolBar1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
         // The two-pixel margin inside the etched edge, along the top and the bottom.
         for (int y : {2, 3, shown.height() - 4, shown.height() - 3}) {
             for (int x = 2; x < width - 2; ++x) {
@@ -106,18 +111,18 @@ void FormMainPicturesTest::textureCoversTheBarAtAnyWidthAndStaysPut() {
     };
     for (int width : {262, 301, 640, 1000}) {
         form.resize(width, 300);
-        QTRY_COMPARE(form.CoolBar1->width(), width);
+        QTRY_COMPARE(bar->width(), width);
         QVERIFY2(marginShowsTexture(width), qPrintable(QStringLiteral("width %1").arg(width)));
     }
 
     // Moving a band leaves the pattern where it is.
-    kalvoro::CoolBand* searchBand = form.CoolBar1->rows()[1].first();
-    form.CoolBar1->moveBand(searchBand, QPoint(600, 10));
-    QCOMPARE(form.CoolBar1->rows().size(), 1);
+    kalvoro::CoolBand* searchBand = bar->rows()[1].first();
+    bar->moveBand(searchBand, QPoint(600, 10));
+    QCOMPARE(bar->rows().size(), 1);
     QVERIFY(marginShowsTexture(1000));
 }
 
-void FormMainPicturesTest::applicationUsesTheProgramIcon() {
+void MainWindowPicturesTest::applicationUsesTheProgramIcon() {
     const QImage icon = resourceImage("kalvoro-icon");
     QCOMPARE(icon.size(), QSize(32, 32));
     const QImage appIcon =
@@ -125,5 +130,5 @@ void FormMainPicturesTest::applicationUsesTheProgramIcon() {
     QCOMPARE(appIcon, icon);
 }
 
-KALVORO_WINDOW_TEST_MAIN(FormMainPicturesTest)
-#include "formmain_pictures_test.moc"
+KALVORO_WINDOW_TEST_MAIN(MainWindowPicturesTest)
+#include "mainwindow_pictures_test.moc"

@@ -1,4 +1,4 @@
-#include "about/formabout.h"
+#include "about/aboutdialog.h"
 #include "about/helptext.h"
 
 #include <QApplication>
@@ -20,9 +20,10 @@
 
 #include <functional>
 
-using Mode = TFormAbout::Mode;
+using kalvoro::AboutDialog;
+using Mode = AboutDialog::Mode;
 
-Q_DECLARE_METATYPE(TFormAbout::Mode)
+Q_DECLARE_METATYPE(kalvoro::AboutDialog::Mode)
 
 namespace {
 
@@ -55,13 +56,13 @@ struct Snapshot {
     bool modal = false;
 };
 
-Snapshot snapshot(TFormAbout& dialog) {
+Snapshot snapshot(AboutDialog& dialog) {
     Snapshot s;
     s.caption = dialog.windowTitle();
     s.clientSize = dialog.size();
-    s.button = control<QPushButton>(dialog, "btnOK")->geometry();
-    s.panel = control<QWidget>(dialog, "Panel1")->geometry();
-    auto* memo = control<QPlainTextEdit>(dialog, "Memo1");
+    s.button = control<QPushButton>(dialog, "okButton")->geometry();
+    s.panel = control<QWidget>(dialog, "panel")->geometry();
+    auto* memo = control<QPlainTextEdit>(dialog, "helpText");
     s.memoShown = memo->isVisible();
     s.memo = memo->geometry();
     s.topLeft = dialog.pos();
@@ -72,7 +73,7 @@ Snapshot snapshot(TFormAbout& dialog) {
 
 // Runs one modal showing; `whileOpen` acts on the open dialog, after which it is closed with
 // OK if the action left it open, so that a failing check never hangs the test.
-void showModal(TFormAbout& dialog, Mode mode, const std::function<void()>& whileOpen) {
+void showModal(AboutDialog& dialog, Mode mode, const std::function<void()>& whileOpen) {
     QTimer::singleShot(0, &dialog, [&] {
         // The check below fails the test but does not return from here: the dialog is
         // closed in any case.
@@ -88,22 +89,22 @@ void showModal(TFormAbout& dialog, Mode mode, const std::function<void()>& while
             dialog.accept();
     });
     if (mode == Mode::Info)
-        dialog.ShowInfo();
+        dialog.showInfo();
     else
-        dialog.ShowHelp();
+        dialog.showHelp();
 }
 
 } // namespace
 
-class FormAboutTest : public QObject {
+class AboutDialogTest : public QObject {
     Q_OBJECT
 
     QMainWindow* mainWindow = nullptr;
     UrlCatcher catcher;
 
     // Shows the dialog without the modal loop, so that keys and clicks can be sent to it.
-    void showPrepared(TFormAbout& dialog, Mode mode) {
-        dialog.Prepare(mode);
+    void showPrepared(AboutDialog& dialog, Mode mode) {
+        dialog.prepare(mode);
         dialog.show();
         dialog.activateWindow();
         QTRY_VERIFY(dialog.isActiveWindow());
@@ -153,7 +154,7 @@ private slots:
         QFETCH(QRect, button);
         QFETCH(bool, memoShown);
 
-        TFormAbout dialog(mainWindow);
+        AboutDialog dialog(mainWindow);
         const Mode other = mode == Mode::Info ? Mode::Help : Mode::Info;
         for (const Mode shown : {other, mode, mode, other, mode}) {
             Snapshot seen;
@@ -161,10 +162,10 @@ private slots:
                 seen = snapshot(dialog);
                 // Leave the focus in the memo where it can be: the next showing must still
                 // open on the button.
-                control<QPlainTextEdit>(dialog, "Memo1")->setFocus();
+                control<QPlainTextEdit>(dialog, "helpText")->setFocus();
             });
             QVERIFY(seen.modal);
-            QCOMPARE(seen.focus, control<QPushButton>(dialog, "btnOK"));
+            QCOMPARE(seen.focus, control<QPushButton>(dialog, "okButton"));
             if (shown != mode)
                 continue;
             QCOMPARE(seen.caption, caption);
@@ -181,7 +182,7 @@ private slots:
     }
 
     void firstShowingIsCentredAndTheCornerStays() {
-        TFormAbout dialog(mainWindow);
+        AboutDialog dialog(mainWindow);
         QList<QRect> frames;
         for (const Mode mode : {Mode::Info, Mode::Help, Mode::Info, Mode::Help})
             showModal(dialog, mode, [&] { frames.append(dialog.frameGeometry()); });
@@ -199,20 +200,20 @@ private slots:
     }
 
     void aResizeWhileOpenKeepsTheCorner() {
-        TFormAbout dialog(mainWindow);
+        AboutDialog dialog(mainWindow);
         showPrepared(dialog, Mode::Info);
         dialog.move(40, 30);
         const QPoint corner = dialog.pos();
-        dialog.Prepare(Mode::Help);
+        dialog.prepare(Mode::Help);
         QCOMPARE(dialog.pos(), corner);
         QCOMPARE(dialog.size(), QSize(411, 302));
-        dialog.Prepare(Mode::Info);
+        dialog.prepare(Mode::Info);
         QCOMPARE(dialog.pos(), corner);
         QCOMPARE(dialog.size(), QSize(313, 229));
     }
 
     void aMovedDialogReopensWhereItWasLeft() {
-        TFormAbout dialog(mainWindow);
+        AboutDialog dialog(mainWindow);
         QPoint moved;
         showModal(dialog, Mode::Info, [&] {
             dialog.move(dialog.pos() + QPoint(37, -21));
@@ -255,17 +256,17 @@ private slots:
         QVERIFY(!encoder.hasError());
         QCOMPARE(encoded.size(), text.size());
 
-        TFormAbout dialog(mainWindow);
-        QCOMPARE(control<QPlainTextEdit>(dialog, "Memo1")->toPlainText(), text);
+        AboutDialog dialog(mainWindow);
+        QCOMPARE(control<QPlainTextEdit>(dialog, "helpText")->toPlainText(), text);
     }
 
     // The memo shows the help text and lets the user select and copy it, never change it. It
     // breaks lines at its own width since it has no scroll bars; the text's own lines were
     // laid out to fit it, so at its font each of them takes one line of the memo.
     void memoIsAViewerThatWraps() {
-        TFormAbout dialog(mainWindow);
+        AboutDialog dialog(mainWindow);
         showPrepared(dialog, Mode::Help);
-        auto* memo = control<QPlainTextEdit>(dialog, "Memo1");
+        auto* memo = control<QPlainTextEdit>(dialog, "helpText");
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->frameWidth(), 1);
@@ -328,11 +329,11 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, closes);
 
-        TFormAbout dialog(mainWindow);
+        AboutDialog dialog(mainWindow);
         QSignalSpy finished(&dialog, &QDialog::finished);
         showPrepared(dialog, mode);
-        QWidget* target = focusInMemo ? static_cast<QWidget*>(control<QWidget>(dialog, "Memo1"))
-                                      : control<QWidget>(dialog, "btnOK");
+        QWidget* target = focusInMemo ? static_cast<QWidget*>(control<QWidget>(dialog, "helpText"))
+                                      : control<QWidget>(dialog, "okButton");
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
 
@@ -351,11 +352,11 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QStringList>("focusPath");
         QTest::newRow("info: Tab stays on OK")
-            << Mode::Info << int(Qt::NoModifier) << QStringList{"btnOK", "btnOK"};
+            << Mode::Info << int(Qt::NoModifier) << QStringList{"okButton", "okButton"};
         QTest::newRow("help: Tab")
-            << Mode::Help << int(Qt::NoModifier) << QStringList{"Memo1", "btnOK", "Memo1"};
+            << Mode::Help << int(Qt::NoModifier) << QStringList{"helpText", "okButton", "helpText"};
         QTest::newRow("help: Shift+Tab")
-            << Mode::Help << int(Qt::ShiftModifier) << QStringList{"Memo1", "btnOK"};
+            << Mode::Help << int(Qt::ShiftModifier) << QStringList{"helpText", "okButton"};
     }
 
     void tabMovesBetweenButtonAndMemo() {
@@ -363,9 +364,9 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QStringList, focusPath);
 
-        TFormAbout dialog(mainWindow);
+        AboutDialog dialog(mainWindow);
         showPrepared(dialog, mode);
-        QCOMPARE(QApplication::focusWidget(), control<QWidget>(dialog, "btnOK"));
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(dialog, "okButton"));
         const Qt::Key key = modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab;
         for (const QString& expected : focusPath) {
             QTest::keyClick(QApplication::focusWidget(), key, Qt::KeyboardModifiers(modifiers));
@@ -385,12 +386,12 @@ private slots:
     void closingGivesItsResult() {
         QFETCH(bool, byButton);
         QFETCH(int, result);
-        TFormAbout dialog(mainWindow);
+        AboutDialog dialog(mainWindow);
         for (const Mode mode : {Mode::Info, Mode::Help}) {
             bool closed = false;
             showModal(dialog, mode, [&] {
                 if (byButton)
-                    QTest::mouseClick(control<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+                    QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
                 else
                     dialog.close();
                 closed = !dialog.isVisible();
@@ -425,9 +426,9 @@ private slots:
         QFETCH(bool, releaseOnLink);
         QFETCH(bool, opens);
 
-        TFormAbout dialog(mainWindow);
+        AboutDialog dialog(mainWindow);
         showPrepared(dialog, Mode::Info);
-        auto* link = control<QLabel>(dialog, "LblURL");
+        auto* link = control<QLabel>(dialog, "linkLabel");
         QCOMPARE(link->text(), QString::fromUtf16(kalvoro::makerUrl));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         link->setText(address);
@@ -461,10 +462,11 @@ private slots:
     // mode, where the labels below the version line are all out of reach.
     void memoCoversTheLinkInHelp() {
         QFETCH(Mode, mode);
-        TFormAbout dialog(mainWindow);
+        AboutDialog dialog(mainWindow);
         showPrepared(dialog, mode);
-        auto* memo = control<QWidget>(dialog, "Memo1");
-        for (const char* name : {"lblComments", "lblComments2", "LblURL", "lblCopyright"}) {
+        auto* memo = control<QWidget>(dialog, "helpText");
+        for (const char* name :
+             {"descriptionLabel", "originLabel", "linkLabel", "copyrightLabel"}) {
             auto* label = control<QWidget>(dialog, name);
             const QPoint place = label->mapTo(&dialog, label->rect().center());
             QWidget* hit = dialog.childAt(place);
@@ -475,15 +477,15 @@ private slots:
                 QVERIFY2(hit == label, name);
         }
 
-        auto* link = control<QWidget>(dialog, "LblURL");
+        auto* link = control<QWidget>(dialog, "linkLabel");
         QWidget* hit = dialog.childAt(link->mapTo(&dialog, link->rect().center()));
         QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->rect().center());
         QCOMPARE(catcher.opened.size(), mode == Mode::Info ? 1 : 0);
     }
 
     void programIconShowsThePicture() {
-        TFormAbout dialog(mainWindow);
-        auto* icon = control<QLabel>(dialog, "ProgramIcon");
+        AboutDialog dialog(mainWindow);
+        auto* icon = control<QLabel>(dialog, "programIcon");
         const QPixmap picture = icon->pixmap();
         QVERIFY2(!picture.isNull(), "no program icon in the resources");
         QCOMPARE(picture.size(), QSize(32, 32));
@@ -491,9 +493,9 @@ private slots:
     }
 
     void okButtonAndFrame() {
-        TFormAbout dialog(mainWindow);
-        auto* ok = control<QPushButton>(dialog, "btnOK");
-        dialog.Prepare(TFormAbout::Mode::Info);
+        AboutDialog dialog(mainWindow);
+        auto* ok = control<QPushButton>(dialog, "okButton");
+        dialog.prepare(AboutDialog::Mode::Info);
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QVERIFY(ok->isDefault());
         QVERIFY(!ok->icon().isNull());
@@ -510,5 +512,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FormAboutTest)
-#include "tst_formabout.moc"
+QTEST_MAIN(AboutDialogTest)
+#include "tst_aboutdialog.moc"

@@ -16,9 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-using kalvoro::ErrorBox;
-
-class FormMainWindowTest : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,9 +32,9 @@ private slots:
     void bandDraggedToTheOtherRowGivesTheListMoreRoom();
 };
 
-void FormMainWindowTest::opensWithItsControlsInPlace() {
+void MainWindowTest::opensWithItsControlsInPlace() {
     ErrorBoxCatcher errors;
-    TFormMain form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -44,66 +42,73 @@ void FormMainWindowTest::opensWithItsControlsInPlace() {
     QCOMPARE(form.font().family(), QStringLiteral("Arial"));
     QCOMPARE(form.font().pixelSize(), 12);
     QCOMPARE(form.minimumSize(), QSize(262, 153));
+    auto* helpButton = part<QToolButton>(form, "helpButton");
+    auto* infoButton = part<QToolButton>(form, "infoButton");
+    auto* exitButton = part<QToolButton>(form, "exitButton");
+    auto* indicator = part<QWidget>(form, "sortIndicator");
 
-    QCOMPARE(form.CoolBar1->geometry(), QRect(0, 0, 262, 77));
-    QCOMPARE(form.LB1->geometry(), QRect(0, 77, 262, 157));
-    QCOMPARE(form.StatusBar1->height(), 19);
-    QCOMPARE(form.StatusBar1->geometry().top(), 77 + 157);
+    QCOMPARE(part<kalvoro::CoolBar>(form, "coolBar")->geometry(), QRect(0, 0, 262, 77));
+    QCOMPARE(placeList(form)->geometry(), QRect(0, 77, 262, 157));
+    QCOMPARE(part<QStatusBar>(form, "statusBar")->height(), 19);
+    QCOMPARE(part<QStatusBar>(form, "statusBar")->geometry().top(), 77 + 157);
 
-    QCOMPARE(form.ToolBar1->size(), QSize(241, 38));
-    QCOMPARE(form.tbHelp->geometry(), QRect(0, 0, 41, 38));
-    QCOMPARE(form.tbInfo->geometry(), QRect(41, 0, 41, 38));
-    QCOMPARE(form.tbExit->geometry(), QRect(82, 0, 41, 38));
-    QCOMPARE(form.ToolButton1->geometry(), QRect(123, 0, 73, 38));
-    QCOMPARE(form.Animate1->geometry(), QRect(196, 0, 44, 38));
-    QVERIFY(!form.Animate1->isVisible());
-    QCOMPARE(form.Edit1->size(), QSize(241, 25));
-    for (QToolButton* button : {form.tbHelp, form.tbInfo, form.tbExit}) {
+    QCOMPARE(part<QWidget>(form, "toolBar")->size(), QSize(241, 38));
+    QCOMPARE(helpButton->geometry(), QRect(0, 0, 41, 38));
+    QCOMPARE(infoButton->geometry(), QRect(41, 0, 41, 38));
+    QCOMPARE(exitButton->geometry(), QRect(82, 0, 41, 38));
+    QCOMPARE(part<QWidget>(form, "toolBarGap")->geometry(), QRect(123, 0, 73, 38));
+    QCOMPARE(indicator->geometry(), QRect(196, 0, 44, 38));
+    QVERIFY(!indicator->isVisible());
+    QCOMPARE(searchBox(form)->size(), QSize(241, 25));
+    for (QToolButton* button : {helpButton, infoButton, exitButton}) {
         QVERIFY(button->autoRaise());
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
 
-    QVERIFY(form.Edit1->hasFocus());
+    QVERIFY(searchBox(form)->hasFocus());
     QCOMPARE(selectedRow(form), 0);
     QCOMPARE(form.lookup().list().currentRow(), 0);
     QVERIFY(errors.texts.isEmpty());
 }
 
-void FormMainWindowTest::widerWindowStretchesOnlyTheBoxAndTheList() {
+void MainWindowTest::widerWindowStretchesOnlyTheBoxAndTheList() {
     ErrorBoxCatcher errors;
-    TFormMain form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(600, 400);
-    QTRY_COMPARE(form.LB1->width(), 600);
+    QTRY_COMPARE(placeList(form)->width(), 600);
 
-    QCOMPARE(form.Edit1->width(),
+    QCOMPARE(searchBox(form)->width(),
              600 - 2 * kalvoro::CoolBar::frame - kalvoro::CoolBand::gripperWidth);
-    QCOMPARE(form.LB1->height(), 400 - 77 - 19);
-    QCOMPARE(form.tbExit->geometry(), QRect(82, 0, 41, 38));
-    QCOMPARE(form.Animate1->geometry(), QRect(196, 0, 44, 38));
+    QCOMPARE(placeList(form)->height(), 400 - 77 - 19);
+    QCOMPARE(part<QToolButton>(form, "exitButton")->geometry(), QRect(82, 0, 41, 38));
+    QCOMPARE(part<kalvoro::SortIndicator>(form, "sortIndicator")->geometry(),
+             QRect(196, 0, 44, 38));
 }
 
-void FormMainWindowTest::tabMovesBetweenSearchBoxAndList() {
+void MainWindowTest::tabMovesBetweenSearchBoxAndList() {
     ErrorBoxCatcher errors;
-    TFormMain form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(form.Edit1->hasFocus());
-    QTest::keyClick(form.Edit1, Qt::Key_Tab);
-    QVERIFY(form.LB1->hasFocus());
-    QTest::keyClick(form.LB1, Qt::Key_Tab);
-    QVERIFY(form.Edit1->hasFocus());
-    QTest::keyClick(form.Edit1, Qt::Key_Backtab);
-    QVERIFY(form.LB1->hasFocus());
+    QVERIFY(searchBox(form)->hasFocus());
+    QTest::keyClick(searchBox(form), Qt::Key_Tab);
+    QVERIFY(placeList(form)->hasFocus());
+    QTest::keyClick(placeList(form), Qt::Key_Tab);
+    QVERIFY(searchBox(form)->hasFocus());
+    QTest::keyClick(searchBox(form), Qt::Key_Backtab);
+    QVERIFY(placeList(form)->hasFocus());
 }
 
-void FormMainWindowTest::hintsGoToToolTipsStatusBarAndScreenReaders() {
+void MainWindowTest::hintsGoToToolTipsStatusBarAndScreenReaders() {
     ErrorBoxCatcher errors;
-    TFormMain form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* statusBar = part<QStatusBar>(form, "statusBar");
+    auto* exitButton = part<QToolButton>(form, "exitButton");
 
     struct Expected {
         QWidget* control;
@@ -111,10 +116,11 @@ void FormMainWindowTest::hintsGoToToolTipsStatusBarAndScreenReaders() {
         QString status;
     };
     const QList<Expected> hinted = {
-        {form.tbHelp, "Help", "Gebruik van de zoekfunctie"},
-        {form.tbInfo, "Info", "Informatie over dit programma"},
-        {form.tbExit, "Exit", "Verlaat dit programma"},
-        {form.Edit1, "Zoek postcode of gemeente", "Typ (gedeelte van) het gezochte en druk ENTER"},
+        {part<QToolButton>(form, "helpButton"), "Help", "Gebruik van de zoekfunctie"},
+        {part<QToolButton>(form, "infoButton"), "Info", "Informatie over dit programma"},
+        {exitButton, "Exit", "Verlaat dit programma"},
+        {searchBox(form), "Zoek postcode of gemeente",
+         "Typ (gedeelte van) het gezochte en druk ENTER"},
     };
     auto pointAt = [&](QWidget* control) {
         QTest::mouseMove(control, control->rect().center());
@@ -128,20 +134,20 @@ void FormMainWindowTest::hintsGoToToolTipsStatusBarAndScreenReaders() {
         QCOMPARE(e.control->accessibleName(), e.tip);
         QCOMPARE(e.control->accessibleDescription(), e.status);
         pointAt(e.control);
-        QTRY_COMPARE(form.StatusBar1->currentMessage(), e.status);
+        QTRY_COMPARE(statusBar->currentMessage(), e.status);
     }
     // Controls without a hint empty the status bar.
     for (QWidget* plain :
-         {static_cast<QWidget*>(form.LB1->viewport()), static_cast<QWidget*>(form.StatusBar1)}) {
-        pointAt(form.tbExit);
-        QTRY_COMPARE(form.StatusBar1->currentMessage(), QStringLiteral("Verlaat dit programma"));
+         {static_cast<QWidget*>(placeList(form)->viewport()), static_cast<QWidget*>(statusBar)}) {
+        pointAt(exitButton);
+        QTRY_COMPARE(statusBar->currentMessage(), QStringLiteral("Verlaat dit programma"));
         pointAt(plain);
-        QTRY_COMPARE(form.StatusBar1->currentMessage(), QString());
+        QTRY_COMPARE(statusBar->currentMessage(), QString());
     }
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 }
 
-void FormMainWindowTest::errorBoxAddsAFullStop_data() {
+void MainWindowTest::errorBoxAddsAFullStop_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
     const QStringList stopAdded = {"Cannot open AVI", "Fout 42", "C:\\", "map:", "Liège"};
@@ -155,27 +161,27 @@ void FormMainWindowTest::errorBoxAddsAFullStop_data() {
     }
 }
 
-void FormMainWindowTest::errorBoxAddsAFullStop() {
+void MainWindowTest::errorBoxAddsAFullStop() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(ErrorBox::textFor(message), shown);
+    QCOMPARE(kalvoro::errorbox::textFor(message), shown);
 }
 
-void FormMainWindowTest::missingDataFileShowsTheErrorFirst() {
+void MainWindowTest::missingDataFileShowsTheErrorFirst() {
     ProgramFolder folder; // holds no postc.dat
     ErrorBoxCatcher errors;
     bool windowShownDuringError = true;
-    TFormMain* form = nullptr;
-    ErrorBox::setPresenter([&](const QString& text) {
+    MainWindow* form = nullptr;
+    kalvoro::errorbox::setPresenter([&](const QString& text) {
         errors.texts << text;
         windowShownDuringError = form && form->isVisible();
     });
-    form = new TFormMain(folder.path());
+    form = new MainWindow(folder.path());
     const QString expected = QStringLiteral("Cannot open file %1/postc.dat.").arg(folder.path());
     QCOMPARE(errors.texts, QStringList{expected});
     QVERIFY(!windowShownDuringError);
     QVERIFY(form->lookup().fullList() && form->lookup().fullList()->empty());
-    QCOMPARE(form->LB1->model()->rowCount(), 0);
+    QCOMPARE(placeList(*form)->model()->rowCount(), 0);
     QCOMPARE(form->lookup().list().currentRow(), -1);
 
     form->show();
@@ -184,10 +190,10 @@ void FormMainWindowTest::missingDataFileShowsTheErrorFirst() {
     delete form;
 }
 
-void FormMainWindowTest::failureInAHandlerIsShownAndTheProgramGoesOn() {
+void MainWindowTest::failureInAHandlerIsShownAndTheProgramGoesOn() {
     // A failure thrown from inside Qt's event delivery reaches the error box.
     ErrorBoxCatcher errors;
-    TFormMain form;
+    MainWindow form;
     QObject thrower;
     QTimer::singleShot(0, &thrower, [] { throw kalvoro::AppError("Mislukt"); });
     QTRY_COMPARE(errors.texts, QStringList{QStringLiteral("Mislukt.")});
@@ -195,14 +201,14 @@ void FormMainWindowTest::failureInAHandlerIsShownAndTheProgramGoesOn() {
     QCOMPARE(rowText(form, selectedRow(form)), QStringLiteral("4000    Liège"));
 }
 
-void FormMainWindowTest::everyWayOfClosingTakesOnePath() {
+void MainWindowTest::everyWayOfClosingTakesOnePath() {
     ErrorBoxCatcher errors;
-    const QList<std::function<void(TFormMain&)>> ways = {
-        [](TFormMain& f) { f.tbExit->click(); },
-        [](TFormMain& f) { f.close(); }, // the close box, Alt+F4 and the system menu
+    const QList<std::function<void(MainWindow&)>> ways = {
+        [](MainWindow& f) { part<QToolButton>(f, "exitButton")->click(); },
+        [](MainWindow& f) { f.close(); }, // the close box, Alt+F4 and the system menu
     };
     for (const auto& closeIt : ways) {
-        TFormMain form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         bool freedBeforeLoopEnded = false;
@@ -211,22 +217,22 @@ void FormMainWindowTest::everyWayOfClosingTakesOnePath() {
             freedBeforeLoopEnded = form.lookup().fullList() == nullptr;
         });
         QCOMPARE(QApplication::exec(), 0); // the event loop ends with the main window
-        QVERIFY(freedBeforeLoopEnded);     // FormClose ran first
+        QVERIFY(freedBeforeLoopEnded);     // the data was released first
         QVERIFY(!form.isVisible());
         QVERIFY(form.lookup().list().count() > 0); // the window itself is not destroyed yet
     }
     QVERIFY(errors.texts.isEmpty());
 }
 
-void FormMainWindowTest::bandDraggedToTheOtherRowGivesTheListMoreRoom() {
+void MainWindowTest::bandDraggedToTheOtherRowGivesTheListMoreRoom() {
     ErrorBoxCatcher errors;
-    TFormMain form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(600, 300);
-    QTRY_COMPARE(form.LB1->width(), 600);
-    const int listHeight = form.LB1->height();
-    kalvoro::CoolBar* bar = form.CoolBar1;
+    QTRY_COMPARE(placeList(form)->width(), 600);
+    const int listHeight = placeList(form)->height();
+    kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(form, "coolBar");
     QCOMPARE(bar->rows().size(), 2);
     kalvoro::CoolBand* searchBand = bar->rows()[1].first();
 
@@ -241,8 +247,8 @@ void FormMainWindowTest::bandDraggedToTheOtherRowGivesTheListMoreRoom() {
 
     QCOMPARE(bar->rows().size(), 1);
     QCOMPARE(bar->height(), 2 * kalvoro::CoolBar::frame + 40);
-    QTRY_COMPARE(form.LB1->height(), listHeight + 77 - bar->height());
-    QCOMPARE(form.ToolBar1->mapTo(&form, QPoint()).y(), 5);
+    QTRY_COMPARE(placeList(form)->height(), listHeight + 77 - bar->height());
+    QCOMPARE(part<QWidget>(form, "toolBar")->mapTo(&form, QPoint()).y(), 5);
     // The tool bar keeps its ideal width; the search band takes the rest of the row.
     QCOMPARE(searchBand->geometry(),
              QRect(kalvoro::CoolBar::frame + 241 + kalvoro::CoolBand::gripperWidth,
@@ -253,8 +259,8 @@ void FormMainWindowTest::bandDraggedToTheOtherRowGivesTheListMoreRoom() {
     bar->moveBand(searchBand, QPoint(100, bar->height() + 5));
     QCOMPARE(bar->rows().size(), 2);
     QCOMPARE(bar->height(), 77);
-    QTRY_COMPARE(form.LB1->height(), listHeight);
+    QTRY_COMPARE(placeList(form)->height(), listHeight);
 }
 
-KALVORO_WINDOW_TEST_MAIN(FormMainWindowTest)
-#include "formmain_window_test.moc"
+KALVORO_WINDOW_TEST_MAIN(MainWindowTest)
+#include "mainwindow_window_test.moc"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QEvent;
+class QKeyEvent;
+
+namespace Ui {
+class AboutDialog;
+}
+
+namespace kalvoro {
+
+// The maker's web address, shown as the link in the Info mode and opened by a click on it.
+inline constexpr char16_t makerUrl[] = u"https://kalvoro.be";
+
+// The Info and Help dialog: created hidden together with the main window and shown modally,
+// each time in one of its two modes, from the main window's tool buttons.
+class AboutDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Mode { Info, Help };
+
+    explicit AboutDialog(QWidget* parent = nullptr);
+    ~AboutDialog() override;
+
+    // Sets caption, sizes, button place and help text for a mode, as the show slots do before
+    // showing; on its own it shows nothing.
+    void prepare(Mode mode);
+
+public slots:
+    // Show the dialog modally in its mode; they return when the dialog closes.
+    void showInfo();
+    void showHelp();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showModally(Mode mode);
+    void placeOnFirstShowing();
+    void openLink();
+    void setLinkPressed(bool pressed);
+
+    std::unique_ptr<Ui::AboutDialog> ui_;
+    bool placed_ = false;       // shown once already: later showings keep the last place
+    bool linkLeftDown_ = false; // a left-button press on the link that may become a click
+};
+
+} // namespace kalvoro

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/postcodelookup.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QLineEdit;
+class QKeyEvent;
+class QStatusBar;
+
+namespace kalvoro {
+
+class AboutDialog;
+class CoolBar;
+class FlatToolBar;
+class RowListModel;
+class RowListView;
+class SortIndicator;
+
+// The main window: the search box, the list of postcodes and the tool bar. It loads the data
+// file when it is created, then creates its Info and Help dialog, and answers the search box's
+// keys.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The program's folder is where postc.dat is looked for; tests may name another one.
+    explicit MainWindow(const QString& programFolder = defaultProgramFolder(),
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    static QString defaultProgramFolder();
+
+    // What the window shows, for reading.
+    const PostcodeLookup& lookup() const { return lookup_; }
+
+    // The height of one row of the list, from its font.
+    int rowHeight() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void showHelp();
+    void showInfo();
+    // Searches for the search box's text from the row after the current one; an empty box
+    // has nothing to search for.
+    void searchNext();
+    void hideSortIndicator();
+
+private:
+    void createActions();
+    void createToolBar();
+    void createSearchBox();
+    void createList();
+    void createStatusBar();
+
+    void loadData();
+    void releaseData();
+    // Shows the sort indicator and plays frames 12 to 23 once.
+    void startSortIndicator();
+    // Moves the current row by Up, Down, Page Up or Page Down, within the list.
+    void moveCurrentRow(int key);
+    // Up and Down stop at the search box; Page Up and Page Down go on to it, which ignores
+    // them. Returns whether the key stops here.
+    bool searchBoxKeyPressed(const QKeyEvent* key);
+    void showCurrentRow(int row);
+    // A slot wrapped so that a failure leaving it shows in the error box.
+    std::function<void()> guarded(void (MainWindow::*slot)());
+
+    QString programFolder_;
+    PostcodeLookup lookup_;
+
+    QAction* helpAction_ = nullptr;
+    QAction* infoAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    CoolBar* coolBar_ = nullptr;
+    FlatToolBar* toolBar_ = nullptr;
+    QWidget* toolBarGap_ = nullptr;
+    SortIndicator* sortIndicator_ = nullptr;
+    QLineEdit* searchBox_ = nullptr;
+    RowListView* placeList_ = nullptr;
+    RowListModel* model_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    AboutDialog* aboutDialog_ = nullptr;
+    bool followingList_ = false; // the view is being made to show the current row
+};
+
+} // namespace kalvoro
