@@ -156,8 +156,8 @@ void MainWindowSearchTest::rowPickedInTheListIsWhereTheNextSearchStarts() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    const QRect row3 = placeList(form)->visualRect(placeList(form)->model()->index(3, 0));
-    QTest::mouseClick(placeList(form)->viewport(), Qt::LeftButton, {}, row3.center());
+    const QRect pickedRow = placeList(form)->visualRect(placeList(form)->model()->index(3, 0));
+    QTest::mouseClick(placeList(form)->viewport(), Qt::LeftButton, {}, pickedRow.center());
     QCOMPARE(form.lookup().list().currentRow(), 3);
     search(form, QStringLiteral("a"));
     QCOMPARE(selectedRow(form), 4);
