@@ -1,6 +1,7 @@
 #include "about/formabout.h"
 
 #include "about/helptext.h"
+#include "app/version.h"
 #include "ui_formabout.h"
 
 #include <QColor>
@@ -94,6 +95,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
 
     ui->lblProduct->setFont(arial(11, true));
     ui->lblVersie->setFont(arial(11, true));
+    ui->lblVersie->setText(QStringLiteral("Versie " KALVORO_VERSION));
     ui->lblComments->setFont(arial(11));
     ui->lblComments2->setFont(arial(11));
     ui->LblURL->setFont(arial(11, true, true));
