@@ -18,8 +18,8 @@ const char* const helpText = "Gebruik: kalvoro [optie]\n"
                              "  -h, --help     deze hulp tonen en stoppen\n"
                              "  -v, --version  de versie tonen en stoppen\n"
                              "\n"
-                             "Zonder optie opent kalvoro het venster; het leest postc.dat uit de "
-                             "map van het programma.\n";
+                             "Zonder optie opent kalvoro het venster; het leest postc.dat uit\n"
+                             "de map van het programma.\n";
 
 } // namespace
 
