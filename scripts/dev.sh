@@ -3,6 +3,7 @@
 #   scripts/dev.sh run     start the program
 #   scripts/dev.sh test    run every test
 #   scripts/dev.sh bench   run the benchmarks (start-up: scripts/start-up-bench.sh)
+#   scripts/dev.sh package make the Debian package build-package/kalvoro_VERSION_ARCH.deb
 # Missing Debian packages are installed first (with sudo when not root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +25,22 @@ install_missing() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The Debian package: Debian's hardening flags, stripped, its dependencies read from the
+# binary by dpkg-shlibdeps (CPack). Prints the path of the .deb.
+build_package() {
+    local dir=$1
+    local cxxflags ldflags
+    cxxflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)"
+    cxxflags+=" $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)"
+    ldflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
+    rm -f "$dir"/kalvoro_*.deb
+    configure_and_build "$dir" -DCMAKE_INSTALL_PREFIX=/usr -DKALVORO_BUILD_TESTS=OFF \
+        -DKALVORO_BUILD_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$cxxflags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2
+    (cd "$dir" && cpack -G DEB >&2)
+    ls "$dir"/kalvoro_*.deb
 }
 
 configure_and_build() {
@@ -70,6 +87,10 @@ test)
         echo "Fuzzing skipped: no clang++ (install clang-14 and libclang-rt-14-dev)"
     fi
     ;;
+package)
+    deb=$(build_package "${KALVORO_PACKAGE_BUILD_DIR:-${build_dir}-package}")
+    echo "$deb"
+    ;;
 bench)
     configure_and_build "$build_dir"
     bench_args=(--benchmark_repetitions=7 --benchmark_report_aggregates_only=true)
@@ -77,7 +98,7 @@ bench)
     QT_QPA_PLATFORM=offscreen "$build_dir/bin/window_bench" "${bench_args[@]}"
     ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|package" >&2
     exit 2
     ;;
 esac
