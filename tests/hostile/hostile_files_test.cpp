@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <ostream>
@@ -125,8 +125,8 @@ TEST(LargeFile, TwoHundredMegabytesLoadRowForRowAndCanBeSearched) {
     constexpr std::size_t target = 200u << 20;
     std::size_t rows = 0;
     {
-        std::FILE* out = std::fopen(file.c_str(), "wb");
-        ASSERT_NE(out, nullptr);
+        std::ofstream out(file, std::ios::binary); // a wide path on Windows, so no fopen
+        ASSERT_TRUE(out);
         string chunk;
         std::size_t written = 0;
         while (written < target) {
@@ -135,10 +135,12 @@ TEST(LargeFile, TwoHundredMegabytesLoadRowForRowAndCanBeSearched) {
                 chunk += bigRow(rows++);
                 chunk += "\r\n";
             }
-            ASSERT_EQ(std::fwrite(chunk.data(), 1, chunk.size(), out), chunk.size());
+            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+            ASSERT_TRUE(out);
             written += chunk.size();
         }
-        ASSERT_EQ(std::fclose(out), 0);
+        out.close();
+        ASSERT_TRUE(out);
     }
 
     PostcodeLookup lookup;
