@@ -11,8 +11,10 @@ cd "$(dirname "$0")/.."
 action=${1:-run}
 build_dir=${KALVORO_BUILD_DIR:-build}
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev
-          libbenchmark-dev fonts-liberation clang-format clang-14 libclang-rt-14-dev)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev googletest
+          libbenchmark-dev fonts-liberation clang-format clang-14 libclang-rt-14-dev
+          dpkg-dev file lintian desktop-file-utils appstream
+          g++-mingw-w64-x86-64-posix wine wine64)
 
 install_missing() {
     local missing=()
@@ -41,6 +43,57 @@ build_package() {
         -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2
     (cd "$dir" && cpack -G DEB >&2)
     ls "$dir"/kalvoro_*.deb
+}
+
+# The toolkit-free core and its tests, cross-built for 64-bit Windows with MinGW-w64 and run
+# under Wine, in a Wine prefix of their own that is stopped again afterwards.
+windows_core_tests() {
+    local dir=$1
+    WINEPREFIX=${KALVORO_WINEPREFIX:-$(realpath -m "$dir")/wineprefix}
+    export WINEPREFIX WINEDEBUG=-all
+    mkdir -p "$WINEPREFIX"
+    # One Wine server for all runs: starting Wine anew for each test takes seconds.
+    wineserver -p
+    wineboot --init >/dev/null 2>&1
+    configure_and_build "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+        -DKALVORO_BUILD_APP=OFF -DKALVORO_BUILD_BENCHMARKS=OFF \
+        -DKALVORO_GTEST_SOURCE_DIR=/usr/src/googletest
+    local status=0
+    ctest --test-dir "$dir" --output-on-failure -LE slow || status=$?
+    wineserver -k || true
+    return $status
+}
+
+# The package as a user gets it: lintian, the desktop file and the metainfo checked, then
+# installed, run and removed, leaving nothing behind.
+check_package() {
+    local deb=$1
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    lintian --fail-on error,warning "$deb"
+    local tree
+    tree=$(mktemp -d)
+    dpkg-deb -x "$deb" "$tree"
+    desktop-file-validate "$tree"/usr/share/applications/*.desktop
+    appstreamcli validate --no-net "$tree"/usr/share/metainfo/*.metainfo.xml
+    rm -rf "$tree"
+
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$(realpath "$deb")" >/dev/null
+    local version files
+    version=$(dpkg-deb -f "$deb" Version)
+    [ "$(kalvoro --version)" = "kalvoro $version" ] ||
+        { echo "kalvoro --version does not say $version"; exit 1; }
+    files=$(dpkg -L kalvoro)
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -qq kalvoro >/dev/null
+    local left=0
+    while read -r f; do
+        if [ -e "$f" ] && { [ ! -d "$f" ] || [[ "$f" == *kalvoro* ]]; }; then
+            echo "left behind: $f"
+            left=1
+        fi
+    done <<<"$files"
+    [ $left -eq 0 ] || exit 1
+    echo "Package $deb: lintian clean, installed, ran, removed."
 }
 
 configure_and_build() {
@@ -86,6 +139,11 @@ test)
     else
         echo "Fuzzing skipped: no clang++ (install clang-14 and libclang-rt-14-dev)"
     fi
+
+    windows_core_tests "${KALVORO_WINDOWS_BUILD_DIR:-${build_dir}-windows}"
+
+    deb=$(build_package "${KALVORO_PACKAGE_BUILD_DIR:-${build_dir}-package}")
+    check_package "$deb"
     ;;
 package)
     deb=$(build_package "${KALVORO_PACKAGE_BUILD_DIR:-${build_dir}-package}")
