@@ -8,9 +8,23 @@
 
 #include <cstdio>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace kalvoro {
 
 namespace {
+
+// Where the answer goes: a Windows GUI program has no console of its own, so it writes to
+// the one it was started from, if any.
+void useCallersConsole() {
+#ifdef _WIN32
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+    }
+#endif
+}
 
 const char* const helpText = "Gebruik: kalvoro [optie]\n"
                              "Belgische postcodes en gemeenten opzoeken.\n"
@@ -40,10 +54,12 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     parser.parse(arguments);
 
     if (parser.isSet(help)) {
+        useCallersConsole();
         std::fputs(helpText, stdout);
         return 0;
     }
     if (parser.isSet(version)) {
+        useCallersConsole();
         std::fputs("kalvoro " KALVORO_VERSION "\n", stdout);
         return 0;
     }
