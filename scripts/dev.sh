@@ -29,18 +29,22 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The Debian package: Debian's hardening flags, stripped, its dependencies read from the
-# binary by dpkg-shlibdeps (CPack). Prints the path of the .deb.
-build_package() {
-    local dir=$1
+# Debian's build flags for what goes into the package: hardening on, and no debugging
+# information, since the package is stripped.
+package_cmake_options() {
+    local env=(DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g)
     local cxxflags ldflags
-    cxxflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)"
-    cxxflags+=" $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)"
-    ldflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
+    cxxflags="$(env "${env[@]}" dpkg-buildflags --get CXXFLAGS)"
+    cxxflags+=" $(env "${env[@]}" dpkg-buildflags --get CPPFLAGS)"
+    ldflags="$(env "${env[@]}" dpkg-buildflags --get LDFLAGS)"
+    printf '%s\n' -DCMAKE_INSTALL_PREFIX=/usr "-DCMAKE_CXX_FLAGS=$cxxflags" \
+        "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
+}
+# The Debian package from a build folder configured with package_options: stripped, its
+# dependencies read from the binary by dpkg-shlibdeps (CPack). Prints the path of the .deb.
+make_package() {
+    local dir=$1
     rm -f "$dir"/kalvoro_*.deb
-    configure_and_build "$dir" -DCMAKE_INSTALL_PREFIX=/usr -DKALVORO_BUILD_TESTS=OFF \
-        -DKALVORO_BUILD_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$cxxflags" \
-        -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2
     (cd "$dir" && cpack -G DEB >&2)
     ls "$dir"/kalvoro_*.deb
 }
@@ -104,6 +108,7 @@ configure_and_build() {
 }
 
 install_missing "${packages[@]}"
+mapfile -t package_options < <(package_cmake_options)
 
 case "$action" in
 run)
@@ -111,7 +116,8 @@ run)
     exec "$build_dir/bin/kalvoro"
     ;;
 test)
-    configure_and_build "$build_dir"
+    # Built as the package is built, so that the tests run the binary that is shipped.
+    configure_and_build "$build_dir" "${package_options[@]}"
     scripts/check-format.sh
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure
 
@@ -142,12 +148,14 @@ test)
 
     windows_core_tests "${KALVORO_WINDOWS_BUILD_DIR:-${build_dir}-windows}"
 
-    deb=$(build_package "${KALVORO_PACKAGE_BUILD_DIR:-${build_dir}-package}")
+    deb=$(make_package "$build_dir")
     check_package "$deb"
     ;;
 package)
-    deb=$(build_package "${KALVORO_PACKAGE_BUILD_DIR:-${build_dir}-package}")
-    echo "$deb"
+    package_dir=${KALVORO_PACKAGE_BUILD_DIR:-${build_dir}-package}
+    configure_and_build "$package_dir" "${package_options[@]}" -DKALVORO_BUILD_TESTS=OFF \
+        -DKALVORO_BUILD_BENCHMARKS=OFF >&2
+    make_package "$package_dir"
     ;;
 bench)
     configure_and_build "$build_dir"
