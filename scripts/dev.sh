@@ -3,6 +3,7 @@
 #   scripts/dev.sh run     start the program
 #   scripts/dev.sh test    run every test
 #   scripts/dev.sh bench   run the benchmarks (start-up: scripts/start-up-bench.sh)
+#   scripts/dev.sh package make the Debian package build-package/kalvoro_VERSION_ARCH.deb
 # Missing Debian packages are installed first (with sudo when not root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,8 +11,10 @@ cd "$(dirname "$0")/.."
 action=${1:-run}
 build_dir=${KALVORO_BUILD_DIR:-build}
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev
-          libbenchmark-dev fonts-liberation clang-format clang-14 libclang-rt-14-dev)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev googletest
+          libbenchmark-dev fonts-liberation clang-format clang-14 libclang-rt-14-dev
+          dpkg-dev file lintian desktop-file-utils appstream
+          g++-mingw-w64-x86-64-posix wine wine64)
 
 install_missing() {
     local missing=()
@@ -26,6 +29,77 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Debian's build flags for what goes into the package: hardening on, and no debugging
+# information, since the package is stripped.
+package_cmake_options() {
+    local env=(DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g)
+    local cxxflags ldflags
+    cxxflags="$(env "${env[@]}" dpkg-buildflags --get CXXFLAGS)"
+    cxxflags+=" $(env "${env[@]}" dpkg-buildflags --get CPPFLAGS)"
+    ldflags="$(env "${env[@]}" dpkg-buildflags --get LDFLAGS)"
+    printf '%s\n' -DCMAKE_INSTALL_PREFIX=/usr "-DCMAKE_CXX_FLAGS=$cxxflags" \
+        "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
+}
+# The Debian package from a build folder configured with package_options: stripped, its
+# dependencies read from the binary by dpkg-shlibdeps (CPack). Prints the path of the .deb.
+make_package() {
+    local dir=$1
+    rm -f "$dir"/kalvoro_*.deb
+    (cd "$dir" && cpack -G DEB >&2)
+    ls "$dir"/kalvoro_*.deb
+}
+
+# The toolkit-free core and its tests, cross-built for 64-bit Windows with MinGW-w64 and run
+# under Wine, in a Wine prefix of their own that is stopped again afterwards.
+windows_core_tests() {
+    local dir=$1
+    WINEPREFIX=${KALVORO_WINEPREFIX:-$(realpath -m "$dir")/wineprefix}
+    export WINEPREFIX WINEDEBUG=-all
+    mkdir -p "$WINEPREFIX"
+    # One Wine server for all runs: starting Wine anew for each test takes seconds.
+    wineserver -p
+    wineboot --init >/dev/null 2>&1
+    configure_and_build "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+        -DKALVORO_BUILD_APP=OFF -DKALVORO_BUILD_BENCHMARKS=OFF \
+        -DKALVORO_GTEST_SOURCE_DIR=/usr/src/googletest
+    local status=0
+    ctest --test-dir "$dir" --output-on-failure -LE slow || status=$?
+    wineserver -k || true
+    return $status
+}
+
+# The package as a user gets it: lintian, the desktop file and the metainfo checked, then
+# installed, run and removed, leaving nothing behind.
+check_package() {
+    local deb=$1
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    lintian --fail-on error,warning "$deb"
+    local tree
+    tree=$(mktemp -d)
+    dpkg-deb -x "$deb" "$tree"
+    desktop-file-validate "$tree"/usr/share/applications/*.desktop
+    appstreamcli validate --no-net "$tree"/usr/share/metainfo/*.metainfo.xml
+    rm -rf "$tree"
+
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$(realpath "$deb")" >/dev/null
+    local version files
+    version=$(dpkg-deb -f "$deb" Version)
+    [ "$(kalvoro --version)" = "kalvoro $version" ] ||
+        { echo "kalvoro --version does not say $version"; exit 1; }
+    files=$(dpkg -L kalvoro)
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -qq kalvoro >/dev/null
+    local left=0
+    while read -r f; do
+        if [ -e "$f" ] && { [ ! -d "$f" ] || [[ "$f" == *kalvoro* ]]; }; then
+            echo "left behind: $f"
+            left=1
+        fi
+    done <<<"$files"
+    [ $left -eq 0 ] || exit 1
+    echo "Package $deb: lintian clean, installed, ran, removed."
+}
+
 configure_and_build() {
     local dir=$1
     shift
@@ -34,6 +108,7 @@ configure_and_build() {
 }
 
 install_missing "${packages[@]}"
+mapfile -t package_options < <(package_cmake_options)
 
 case "$action" in
 run)
@@ -41,7 +116,8 @@ run)
     exec "$build_dir/bin/kalvoro"
     ;;
 test)
-    configure_and_build "$build_dir"
+    # Built as the package is built, so that the tests run the binary that is shipped.
+    configure_and_build "$build_dir" "${package_options[@]}"
     scripts/check-format.sh
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure
 
@@ -69,6 +145,17 @@ test)
     else
         echo "Fuzzing skipped: no clang++ (install clang-14 and libclang-rt-14-dev)"
     fi
+
+    windows_core_tests "${KALVORO_WINDOWS_BUILD_DIR:-${build_dir}-windows}"
+
+    deb=$(make_package "$build_dir")
+    check_package "$deb"
+    ;;
+package)
+    package_dir=${KALVORO_PACKAGE_BUILD_DIR:-${build_dir}-package}
+    configure_and_build "$package_dir" "${package_options[@]}" -DKALVORO_BUILD_TESTS=OFF \
+        -DKALVORO_BUILD_BENCHMARKS=OFF >&2
+    make_package "$package_dir"
     ;;
 bench)
     configure_and_build "$build_dir"
@@ -77,7 +164,7 @@ bench)
     QT_QPA_PLATFORM=offscreen "$build_dir/bin/window_bench" "${bench_args[@]}"
     ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|package" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,7 @@
 #include "about/aboutdialog.h"
 
 #include "about/helptext.h"
+#include "app/version.h"
 #include "ui_aboutdialog.h"
 
 #include <QColor>
@@ -97,6 +98,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     ui_->productLabel->setFont(arial(11, true));
     ui_->versionLabel->setFont(arial(11, true));
+    ui_->versionLabel->setText(QStringLiteral("Versie " KALVORO_VERSION));
     ui_->descriptionLabel->setFont(arial(11));
     ui_->originLabel->setFont(arial(11));
     ui_->linkLabel->setFont(arial(11, true, true));

@@ -1,7 +1,11 @@
+#include "app/commandline.h"
 #include "mainwindow/application.h"
 #include "mainwindow/mainwindow.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto exitCode = kalvoro::answerCommandLine(argc, argv)) {
+        return *exitCode; // --help or --version
+    }
     kalvoro::Application app(argc, argv); // its title is "Postcodes"
     kalvoro::MainWindow window;           // loads the data, then creates its dialog
     window.show();

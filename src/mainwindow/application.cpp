@@ -12,7 +12,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // on X11 that would be appended to every window's caption.)
     setApplicationName(QStringLiteral("Postcodes"));
     setOrganizationName(QStringLiteral("Kalvoro"));
-    setDesktopFileName(QStringLiteral("kalvoro"));
+    setDesktopFileName(QStringLiteral("be.kalvoro.Kalvoro"));
     setStyle(new HintStyle());
     // The program icon, for the main window's title bar and the task bar.
     setWindowIcon(QIcon(QStringLiteral(":/images/kalvoro-icon.png")));

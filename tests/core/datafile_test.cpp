@@ -126,7 +126,12 @@ TEST(LoadDataFile, MissingFileInNonAsciiFolderNamesThePathInUtf8) {
     const fs::path file = dataFilePath(folder);
     const std::string message = test::appErrorOf([&] { loadDataFile(file); });
     EXPECT_EQ(message, openError(file));
-    EXPECT_NE(message.find("/Li\xC3\xA8ge/postc.dat"), std::string::npos) << message;
+    // The message names this very file, whatever the separators, and in UTF-8.
+    const std::string prefix = "Cannot open file ";
+    ASSERT_EQ(message.substr(0, prefix.size()), prefix);
+    const std::string shown = message.substr(prefix.size());
+    EXPECT_EQ(fs::path(std::u8string(shown.begin(), shown.end())), file);
+    EXPECT_NE(shown.find("Li\xC3\xA8ge"), std::string::npos) << shown;
 }
 
 TEST(LoadDataFile, FolderNamedLikeTheFileFails) {

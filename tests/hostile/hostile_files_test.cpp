@@ -11,16 +11,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -123,8 +125,8 @@ TEST(LargeFile, TwoHundredMegabytesLoadRowForRowAndCanBeSearched) {
     constexpr std::size_t target = 200u << 20;
     std::size_t rows = 0;
     {
-        std::FILE* out = std::fopen(file.c_str(), "wb");
-        ASSERT_NE(out, nullptr);
+        std::ofstream out(file, std::ios::binary); // a wide path on Windows, so no fopen
+        ASSERT_TRUE(out);
         string chunk;
         std::size_t written = 0;
         while (written < target) {
@@ -133,10 +135,12 @@ TEST(LargeFile, TwoHundredMegabytesLoadRowForRowAndCanBeSearched) {
                 chunk += bigRow(rows++);
                 chunk += "\r\n";
             }
-            ASSERT_EQ(std::fwrite(chunk.data(), 1, chunk.size(), out), chunk.size());
+            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+            ASSERT_TRUE(out);
             written += chunk.size();
         }
-        ASSERT_EQ(std::fclose(out), 0);
+        out.close();
+        ASSERT_TRUE(out);
     }
 
     PostcodeLookup lookup;
@@ -289,6 +293,8 @@ TEST(NotAFile, FolderFails) {
     expectOpenFailure(file);
 }
 
+// Pipes, devices, symbolic links and permissions as POSIX has them.
+#ifndef _WIN32
 TEST(NotAFile, NamedPipeFailsWithoutWaitingForAWriter) {
     const TempFolder folder;
     const path file = folder.path() / "postc.dat";
@@ -356,6 +362,7 @@ TEST(NotAFile, UnreadableFileFails) {
     ASSERT_EQ(::chmod(file.c_str(), 0), 0);
     expectOpenFailure(file);
 }
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // A program folder whose name is not ASCII: the file is found, and a failure names the path
@@ -369,14 +376,18 @@ TEST(NonAsciiFolder, LoadsFromAndNamesTheFullPath) {
     EXPECT_EQ(file, program / "postc.dat");
 
     expectOpenFailure(file);
-    EXPECT_EQ(kalvoro::displayPath(file), folder.path().string() +
-                                              "/Li\xC3\xA8ge \xE2\x80\x93 \xC5\x81\xC3\xB3"
-                                              "d\xC5\xBA "
-                                              "\xE6\x9D\xB1\xE4\xBA\xAC \xE2\x98\x83/postc.dat");
+    // The same path, whatever the separators, in UTF-8.
+    const string shown = kalvoro::displayPath(file);
+    EXPECT_EQ(path(std::u8string(shown.begin(), shown.end())), file);
+    EXPECT_NE(shown.find("Li\xC3\xA8ge \xE2\x80\x93 \xC5\x81\xC3\xB3"
+                         "d\xC5\xBA "
+                         "\xE6\x9D\xB1\xE4\xBA\xAC \xE2\x98\x83"),
+              string::npos)
+        << shown;
 
     writeBytes(file, "4000    Li\xE8ge\r\n");
     PostcodeLookup lookup;
-    lookup.load(kalvoro::dataFilePath(program.string() + "/"));
+    lookup.load(kalvoro::dataFilePath(program / "")); // a folder given with a separator
     EXPECT_EQ(rowsOf(lookup.list().rows()), vector<string>{"4000    Li\xE8ge"});
 }
 

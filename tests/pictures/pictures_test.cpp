@@ -1,14 +1,18 @@
 // The pictures as the program loads them from its compiled-in resources, and the generator that
-// made them: sizes, formats, colours, transparency, the texture's tiling and the icon file.
+// made them: sizes, formats, colours, transparency, the texture's tiling, the icons for the
+// desktop and the icon file.
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
 #include <QRect>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <array>
@@ -106,8 +110,35 @@ const QStringList generatedFiles = {
     QStringLiteral("images/coolbar-texture.png"),
     QStringLiteral("images/kalvoro-icon.png"),
     QStringLiteral("images/search-animation.png"),
+    QStringLiteral("images/tool-info@2x.png"),
+    QStringLiteral("images/tool-help@2x.png"),
+    QStringLiteral("images/tool-exit@2x.png"),
+    QStringLiteral("icons/kalvoro-16.png"),
+    QStringLiteral("icons/kalvoro-24.png"),
+    QStringLiteral("icons/kalvoro-48.png"),
+    QStringLiteral("icons/kalvoro-64.png"),
+    QStringLiteral("icons/kalvoro-128.png"),
+    QStringLiteral("icons/kalvoro-256.png"),
+    QStringLiteral("icons/kalvoro.svg"),
     QStringLiteral("kalvoro.ico"),
 };
+
+QImage committedImage(const QString& name) {
+    return QImage(QStringLiteral(KALVORO_RESOURCES_DIR "/") + name);
+}
+
+// The program icon at a size: the 32 x 32 one from the resources, the others from the folder
+// that is installed for the desktop.
+QImage iconAt(int size) {
+    if (size == 32) {
+        return resourceImage(QStringLiteral("kalvoro-icon.png"));
+    }
+    return committedImage(QStringLiteral("icons/kalvoro-%1.png").arg(size))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+const QSet<QRgb> iconColours = {0xFFFFFFFF, 0xFF000000, 0xFFC0C0C0,
+                                0xFF808080, 0xFF0000FF, 0xFFFF00FF};
 
 } // namespace
 
@@ -169,6 +200,65 @@ private slots:
         }
         QVERIFY(qAbs(left - right) <= 1);
         QVERIFY(qAbs(top - bottom) <= 1);
+    }
+
+    // The pictures for a device pixel ratio of 2: twice the size, the same motif in the same
+    // place, the same colours and the same one-bit transparency.
+    void toolImageAtTwice_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("info") << QStringLiteral("tool-info");
+        QTest::newRow("help") << QStringLiteral("tool-help");
+        QTest::newRow("exit") << QStringLiteral("tool-exit");
+    }
+    void toolImageAtTwice() {
+        QFETCH(QString, name);
+        const QImage single = resourceImage(name + QStringLiteral(".png"));
+        const QImage twice = resourceImage(name + QStringLiteral("@2x.png"));
+        QCOMPARE(twice.size(), QSize(50, 50));
+        checkMaskTransparency(twice);
+        QCOMPARE(opaqueColours(twice), opaqueColours(single));
+        const QRect box = opaqueBox(single);
+        QCOMPARE(opaqueBox(twice), QRect(2 * box.topLeft(), 2 * box.size()));
+        // Mostly the single picture with each pixel doubled: only corners on slopes may differ.
+        int same = 0;
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 50; ++x) {
+                same += twice.pixel(x, y) == single.pixel(x / 2, y / 2);
+            }
+        }
+        QVERIFY2(same > 50 * 50 * 9 / 10, qPrintable(QString::number(same)));
+    }
+
+    // Qt finds the @2x file beside the picture by itself: an icon asked for at 25 x 25 on a
+    // screen with twice the pixels gets the 50 x 50 picture, on a plain one the 25 x 25.
+    void toolImagePickedByPixelRatio_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QString>("expected");
+        for (const char* tool : {"tool-info", "tool-help", "tool-exit"}) {
+            const QString name = QLatin1String(tool);
+            QTest::addRow("%s at 1", tool) << name << 1.0 << name + QStringLiteral(".png");
+            QTest::addRow("%s at 2", tool) << name << 2.0 << name + QStringLiteral("@2x.png");
+        }
+    }
+    void toolImagePickedByPixelRatio() {
+        // QIcon looks for the @2x file when the application has a screen that needs it; the
+        // test runs with QT_SCALE_FACTOR=2 for that.
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+        QFETCH(QString, name);
+        QFETCH(qreal, ratio);
+        QFETCH(QString, expected);
+        const QIcon icon(QStringLiteral(":/images/") + name + QStringLiteral(".png"));
+        const QPixmap pixmap = icon.pixmap(QSize(25, 25), ratio);
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage file = resourceImage(expected).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), file.size());
+        for (int y = 0; y < file.height(); ++y) {
+            for (int x = 0; x < file.width(); ++x) {
+                QCOMPARE(describe(shown.pixel(x, y)), describe(file.pixel(x, y)));
+            }
+        }
     }
 
     void coolbarTextureFormat() {
@@ -249,25 +339,126 @@ private slots:
         QVERIFY2(transparent > 0.5 && transparent < 0.6, qPrintable(QString::number(transparent)));
     }
 
-    // The Windows icon file holds the same picture: one 32 x 32 image at 4 bits a pixel over the
-    // standard palette, a 1-bit AND mask set exactly on the transparent pixels, colour 0 beneath.
+    // The program icon at the other sizes the desktop asks for: the same three envelopes, the
+    // same colours, covering the same part of the square as the 32 x 32 icon.
+    void programIconAtSize_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("crisp"); // one-bit transparency and only the icon's colours
+        QTest::newRow("16") << 16 << true;
+        QTest::newRow("24") << 24 << true;
+        QTest::newRow("48") << 48 << false;
+        QTest::newRow("64") << 64 << false;
+        QTest::newRow("128") << 128 << false;
+        QTest::newRow("256") << 256 << false;
+    }
+    void programIconAtSize() {
+        QFETCH(int, size);
+        QFETCH(bool, crisp);
+        const QImage image = iconAt(size);
+        QCOMPARE(image.size(), QSize(size, size));
+        if (crisp) {
+            checkMaskTransparency(image);
+            QCOMPARE(opaqueColours(image), iconColours);
+        } else {
+            // Smoothed edges, but the faces in the icon's own colours: a pixel that has the
+            // colour of its four neighbours lies inside a face, and every such pixel must be one
+            // of them; and every one of them is there.
+            QSet<QRgb> present;
+            int inside = 0;
+            for (int y = 1; y + 1 < size; ++y) {
+                for (int x = 1; x + 1 < size; ++x) {
+                    const QRgb c = image.pixel(x, y);
+                    if (iconColours.contains(c)) {
+                        present.insert(c);
+                    }
+                    if (qAlpha(c) == 0 || image.pixel(x - 1, y) != c ||
+                        image.pixel(x + 1, y) != c || image.pixel(x, y - 1) != c ||
+                        image.pixel(x, y + 1) != c) {
+                        continue;
+                    }
+                    ++inside;
+                    QVERIFY2(iconColours.contains(c),
+                             qPrintable(QStringLiteral("%1 inside a face at %2,%3")
+                                            .arg(describe(c))
+                                            .arg(x)
+                                            .arg(y)));
+                }
+            }
+            QCOMPARE(present, iconColours);
+            QVERIFY2(inside > size * size / 10, qPrintable(QString::number(inside)));
+        }
+
+        // Shrunk to 32 x 32, it covers what the 32 x 32 icon covers, give or take its edges.
+        const QImage small = iconAt(32);
+        const QImage shrunk = image.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32);
+        int agree = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                agree += (qAlpha(shrunk.pixel(x, y)) >= 128) == (qAlpha(small.pixel(x, y)) != 0);
+            }
+        }
+        QVERIFY2(agree > 1024 * 9 / 10, qPrintable(QStringLiteral("%1 of 1024").arg(agree)));
+    }
+
+    // The scalable icon: an SVG document on the 32-unit grid of the pixel icons, with the
+    // three envelopes.
+    void scalableIcon() {
+        QFile file(QStringLiteral(KALVORO_RESOURCES_DIR "/icons/kalvoro.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), QLatin1String("svg"));
+        QCOMPARE(xml.namespaceUri(), QLatin1String("http://www.w3.org/2000/svg"));
+        QCOMPARE(xml.attributes().value(QLatin1String("viewBox")), QLatin1String("0 0 32 32"));
+        QStringList ids;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.attributes().hasAttribute(QLatin1String("id"))) {
+                ids.append(xml.attributes().value(QLatin1String("id")).toString());
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        for (const char* id : {"rear", "middle", "front"}) {
+            QVERIFY2(ids.contains(QLatin1String(id)), id);
+        }
+    }
+
+    // The Windows icon file holds the same picture at 16, 32, 48 and 256 pixels, smallest first:
+    // the 32 x 32 image at 4 bits a pixel over the standard palette with a 1-bit AND mask set
+    // exactly on the transparent pixels (colour 0 beneath), the others at 32 bits, the 256 x 256
+    // one as PNG as Windows wants it.
     void iconFile() {
         QFile file(QStringLiteral(KALVORO_RESOURCES_DIR "/kalvoro.ico"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray ico = file.readAll();
-        QCOMPARE(ico.size(), 6 + 16 + 40 + 64 + 512 + 128);
         QCOMPARE(little16(ico, 0), quint16(0));
         QCOMPARE(little16(ico, 2), quint16(1)); // an icon, not a cursor
-        QCOMPARE(little16(ico, 4), quint16(1)); // one image
-        QCOMPARE(quint8(ico[6]), quint8(32));
-        QCOMPARE(quint8(ico[7]), quint8(32));
-        QCOMPARE(quint8(ico[8]), quint8(16));
-        QCOMPARE(little16(ico, 10), quint16(1));
-        QCOMPARE(little16(ico, 12), quint16(4));
-        QCOMPARE(little32(ico, 14), quint32(ico.size() - 22));
-        QCOMPARE(little32(ico, 18), quint32(22));
+        QCOMPARE(little16(ico, 4), quint16(4));
+        const int sizes[] = {16, 32, 48, 256};
+        int header = -1;
+        qint64 end = 6 + 4 * 16;
+        for (int i = 0; i < 4; ++i) {
+            const int entry = 6 + 16 * i;
+            QCOMPARE(quint8(ico[entry]), quint8(sizes[i] % 256)); // 0 stands for 256
+            QCOMPARE(quint8(ico[entry + 1]), quint8(sizes[i] % 256));
+            QCOMPARE(quint8(ico[entry + 2]), quint8(sizes[i] == 32 ? 16 : 0));
+            QCOMPARE(little16(ico, entry + 4), quint16(1));
+            QCOMPARE(little16(ico, entry + 6), quint16(sizes[i] == 32 ? 4 : 32));
+            const quint32 size = little32(ico, entry + 8);
+            const quint32 offset = little32(ico, entry + 12);
+            QCOMPARE(qint64(offset), end); // one after the other, no gap, no overlap
+            end += size;
+            if (sizes[i] == 32) {
+                header = int(offset);
+                QCOMPARE(size, quint32(40 + 64 + 512 + 128));
+            }
+            if (sizes[i] == 256) {
+                QVERIFY(ico.mid(offset, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+            }
+        }
+        QCOMPARE(end, qint64(ico.size()));
 
-        const int header = 22;
         QCOMPARE(little32(ico, header), quint32(40));
         QCOMPARE(little32(ico, header + 4), quint32(32));
         QCOMPARE(little32(ico, header + 8), quint32(64)); // colour image and mask stacked
@@ -300,15 +491,33 @@ private slots:
             }
         }
 
-        // And another reader takes it for the same picture.
+        // And another reader takes every image for the same picture as the icon of its size.
         if (!QImageReader::supportedImageFormats().contains("ico")) {
             QSKIP("this Qt has no ICO reader");
         }
-        const QImage read = QImage(file.fileName(), "ICO").convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(read.size(), QSize(32, 32));
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 32; ++x) {
-                QCOMPARE(describe(read.pixel(x, y)), describe(png.pixel(x, y)));
+        QImageReader reader(file.fileName(), "ICO");
+        QCOMPARE(reader.imageCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(reader.jumpToImage(i));
+            const QImage read = reader.read().convertToFormat(QImage::Format_ARGB32);
+            const QImage expected = iconAt(sizes[i]);
+            QCOMPARE(read.size(), expected.size());
+            // The reader goes through premultiplied alpha: a smoothed edge may come back a
+            // step off in a channel.
+            const auto near = [](QRgb a, QRgb b) {
+                return qAlpha(a) == qAlpha(b) && qAbs(qRed(a) - qRed(b)) <= 1 &&
+                       qAbs(qGreen(a) - qGreen(b)) <= 1 && qAbs(qBlue(a) - qBlue(b)) <= 1;
+            };
+            for (int y = 0; y < read.height(); ++y) {
+                for (int x = 0; x < read.width(); ++x) {
+                    QVERIFY2(near(read.pixel(x, y), expected.pixel(x, y)),
+                             qPrintable(QStringLiteral("%1 x %1 at %2,%3: %4, not %5")
+                                            .arg(sizes[i])
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(describe(read.pixel(x, y)),
+                                                 describe(expected.pixel(x, y)))));
+                }
             }
         }
     }
@@ -355,7 +564,8 @@ private slots:
         QCOMPARE(generator.exitCode(), 0);
 
         QStringList made;
-        for (const QString& sub : {QString(), QStringLiteral("images/")}) {
+        for (const QString& sub :
+             {QString(), QStringLiteral("images/"), QStringLiteral("icons/")}) {
             for (const QString& name : QDir(out.filePath(sub)).entryList(QDir::Files)) {
                 made.append(sub + name);
             }

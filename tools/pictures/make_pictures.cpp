@@ -3,17 +3,27 @@
 //     make_pictures RESOURCES_DIR
 //
 // writes RESOURCES_DIR/images/{tool-info,tool-help,tool-exit,coolbar-texture,kalvoro-icon,
-// search-animation}.png and RESOURCES_DIR/kalvoro.ico. The output is committed and compiled into
-// the program, so this runs only when a picture is to change. It must give the same bytes on
-// every run: randomness comes from fixed seeds through our own generator (the standard library's
-// distributions differ between implementations), nothing depends on time or addresses, and the
-// PNG files are written by our own small encoder, which puts in no time stamp, no resolution and
-// no other chunk that could vary.
+// search-animation}.png, the tool pictures for a device pixel ratio of 2 beside them
+// (tool-*@2x.png), the program icon at the other sizes the desktop asks for
+// (RESOURCES_DIR/icons/kalvoro-N.png and kalvoro.svg) and RESOURCES_DIR/kalvoro.ico. The output
+// is committed and compiled into the program, so this runs only when a picture is to change. It
+// must give the same bytes on every run: randomness comes from fixed seeds through our own
+// generator (the standard library's distributions differ between implementations), and nothing
+// depends on time or addresses.
+//
+// Qt's PNG writer writes the new pictures. Two writers of our own stay, for what Qt cannot
+// write as we ship it: the PNG encoder below, for the six pictures that were made with it before
+// and must stay the same files byte for byte (Qt's writer adds a pHYs chunk and filters rows by
+// its own choice) and for the texture, whose 256-grey palette Qt would turn into a grey-scale
+// PNG; and the .ico writer, because Qt's writes only 32-bit images and our 32 x 32 image is the
+// 16-colour one with its 1-bit mask.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -24,8 +34,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <numeric>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,9 +69,8 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// PNG writing. Qt would write a palette of greys as a grey-scale PNG, which reads back as
-// Format_Grayscale8 instead of an 8-bit palette image; writing the few chunks ourselves keeps
-// each file in the colour type we choose and makes the bytes depend on nothing but the pixels.
+// PNG writing for the pictures made before Qt's writer was used (see the top of the file): the
+// few chunks written by hand, so the bytes depend on nothing but the pixels.
 
 std::uint32_t crc32(const QByteArray& bytes) {
     static const std::array<std::uint32_t, 256> table = [] {
@@ -243,6 +255,46 @@ QImage toolExit() {
                         "............KW",
                     },
                     5, 6, {{'K', black}, {'W', white}});
+}
+
+// The tool pictures for a device pixel ratio of 2: each pixel becomes four, and where the two
+// neighbours beside a corner agree (and differ from the other two) the corner takes their colour,
+// so that slopes come out as slopes instead of doubled steps (the EPX rule). No new colour comes
+// in and transparency stays one bit, black underneath.
+QImage doubled(const QImage& image) {
+    const int w = image.width();
+    const int h = image.height();
+    const auto at = [&](int x, int y) {
+        return image.pixel(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1));
+    };
+    QImage out(2 * w, 2 * h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = at(x, y);
+            const QRgb up = at(x, y - 1);
+            const QRgb right = at(x + 1, y);
+            const QRgb left = at(x - 1, y);
+            const QRgb down = at(x, y + 1);
+            QRgb topLeft = p, topRight = p, bottomLeft = p, bottomRight = p;
+            if (left == up && left != down && up != right) {
+                topLeft = up;
+            }
+            if (up == right && up != left && right != down) {
+                topRight = right;
+            }
+            if (down == left && down != right && left != up) {
+                bottomLeft = left;
+            }
+            if (right == down && right != up && down != left) {
+                bottomRight = down;
+            }
+            out.setPixel(2 * x, 2 * y, topLeft);
+            out.setPixel(2 * x + 1, 2 * y, topRight);
+            out.setPixel(2 * x, 2 * y + 1, bottomLeft);
+            out.setPixel(2 * x + 1, 2 * y + 1, bottomRight);
+        }
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -478,53 +530,279 @@ QImage programIcon() {
     return image;
 }
 
-// The icon as a Windows .ico file: one 32 x 32 image, 4 bits a pixel over the standard palette,
-// with its 1-bit AND mask (set = transparent). Rows are stored bottom up.
-QByteArray encodeIco(const QImage& icon) {
-    auto put16 = [](QByteArray& out, int v) {
-        out.append(static_cast<char>(v & 0xFF));
-        out.append(static_cast<char>((v >> 8) & 0xFF));
+// The program icon at any other size, in the same design: the same envelopes, scaled, sampled
+// on a grid of `samples` x `samples` points a pixel (1 keeps the small sizes crisp, more smooth
+// the large ones), with outlines and the chequer grown with the size.
+
+// How far a point lies inside an envelope, in icon pixels of the 32 x 32 design; below 0 outside.
+double insideBy(const Envelope& e, double x, double y) {
+    const Local p = toLocal(e, x, y);
+    return std::min({p.u, e.width - p.u, p.v, e.height - p.v});
+}
+
+// Where the address strokes and the stamp sit, in pixels of the 32 x 32 design.
+QPoint onFront(double u, double v) {
+    const Envelope& e = envelopes[2];
+    const double a = e.degrees * 3.14159265358979323846 / 180.0;
+    return QPoint(static_cast<int>(std::floor(e.pivotX + u * std::cos(a) - v * std::sin(a))),
+                  static_cast<int>(std::floor(e.pivotY - u * std::sin(a) - v * std::cos(a))));
+}
+const std::array<double, 5> addressUpper = {4.5, 7.0, 9.5, 12.0, 14.5};
+const std::array<double, 3> addressLower = {6.5, 9.0, 11.5};
+QPoint stampCorner() {
+    return onFront(envelopeWidth - 3.6, envelopeHeight - 3.4) - QPoint(1, 1);
+}
+
+// The envelopes' colour at a point of the design; line and cell are the outline width and the
+// chequer's cell, in design pixels.
+QRgb iconColourAt(double x, double y, double line, double cell) {
+    int top = -1;
+    for (int i = static_cast<int>(envelopes.size()) - 1; i >= 0 && top < 0; --i) {
+        if (insideBy(envelopes[i], x, y) >= 0) {
+            top = i;
+        }
+    }
+    if (top < 0) {
+        return qRgba(0, 0, 0, 0);
+    }
+    const double depth = insideBy(envelopes[top], x, y);
+    if (depth < line) {
+        return black;
+    }
+    for (int i = top + 1; i < static_cast<int>(envelopes.size()); ++i) {
+        if (insideBy(envelopes[i], x, y) > -line) {
+            return grey; // the shadow of the edge in front
+        }
+    }
+    if (top == 0) {
+        return depth < 2 * line ? grey : silver;
+    }
+    if (top == 1) {
+        const long long cx = static_cast<long long>(std::floor(x / cell));
+        const long long cy = static_cast<long long>(std::floor(y / cell));
+        return (cx + cy) % 2 ? silver : white;
+    }
+    return white;
+}
+
+QImage programIconAt(int size, int samples) {
+    const double scale = double(size) / iconSize;
+    const double linePixels = std::max(1.0, size / 48.0);
+    const double cellPixels = std::max(1.0, std::floor(size / 64.0));
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int r = 0, g = 0, b = 0, covered = 0;
+            for (int j = 0; j < samples; ++j) {
+                for (int i = 0; i < samples; ++i) {
+                    const double px = (x + (i + 0.5) / samples) / scale;
+                    const double py = (y + (j + 0.5) / samples) / scale;
+                    const QRgb c = iconColourAt(px, py, linePixels / scale, cellPixels / scale);
+                    if (qAlpha(c) != 0) {
+                        r += qRed(c);
+                        g += qGreen(c);
+                        b += qBlue(c);
+                        ++covered;
+                    }
+                }
+            }
+            image.setPixel(x, y,
+                           covered == 0 ? qRgba(0, 0, 0, 0)
+                                        : qRgba(r / covered, g / covered, b / covered,
+                                                covered * 255 / (samples * samples)));
+        }
+    }
+    // The address and the stamp on whole pixels, so that they stay sharp at every size.
+    const auto edge = [&](int designPixel) {
+        return static_cast<int>(std::lround(designPixel * scale));
     };
-    auto put32 = [](QByteArray& out, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    const auto fill = [&](int left, int top, int width, int height, QRgb colour) {
+        const int x0 = edge(left), y0 = edge(top);
+        const int x1 = std::max(x0 + 1, edge(left + width));
+        const int y1 = std::max(y0 + 1, edge(top + height));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                image.setPixel(x, y, colour);
+            }
         }
     };
-    constexpr int xorRow = iconSize / 2;               // 4 bits a pixel; already a multiple of 4
-    constexpr int andRow = ((iconSize + 31) / 32) * 4; // 1 bit a pixel, padded to 4 bytes
-    constexpr int xorSize = xorRow * iconSize;
-    constexpr int andSize = andRow * iconSize;
-    constexpr int imageSize = 40 + 16 * 4 + xorSize + andSize;
+    for (double u : addressUpper) {
+        const QPoint at = onFront(u, 7.5);
+        fill(at.x(), at.y(), 2, 1, blue);
+    }
+    for (double u : addressLower) {
+        const QPoint at = onFront(u, 4.5);
+        fill(at.x(), at.y(), 2, 1, blue);
+    }
+    const QPoint stamp = stampCorner();
+    for (int dy = 0; dy < 4; ++dy) {
+        for (int dx = 0; dx < 4; ++dx) {
+            const bool inner = dx >= 1 && dx <= 2 && dy >= 1 && dy <= 2;
+            fill(stamp.x() + dx, stamp.y() + dy, 1, 1,
+                 inner ? magenta : ((dx + dy) % 2 ? grey : silver));
+        }
+    }
+    image.setDotsPerMeterX(3780); // 96 dpi, whatever the machine says
+    image.setDotsPerMeterY(3780);
+    return image;
+}
 
-    QByteArray ico;
-    put16(ico, 0); // reserved
-    put16(ico, 1); // icon
-    put16(ico, 1); // one image
-    ico.append(char(iconSize));
-    ico.append(char(iconSize));
-    ico.append(char(16)); // colours
-    ico.append(char(0));
-    put16(ico, 1); // planes
-    put16(ico, 4); // bits a pixel
-    put32(ico, imageSize);
-    put32(ico, 6 + 16); // offset of the image
+// The same design as a scalable picture, in the units of the 32 x 32 icon.
+QByteArray programIconSvg() {
+    const auto number = [](double v) { return QString::number(v, 'g', 6); };
+    const auto frame = [&](const Envelope& e) {
+        return QStringLiteral("translate(%1 %2) rotate(%3)")
+            .arg(number(e.pivotX), number(e.pivotY), number(-e.degrees));
+    };
+    const QString w = number(envelopeWidth);
+    const QString h = number(envelopeHeight);
+    const QString body = QStringLiteral("x=\"0\" y=\"-%1\" width=\"%2\" height=\"%1\"").arg(h, w);
+    // Outlines as wide as those of the 256-pixel picture, two thirds of a design pixel.
+    constexpr double line = 2.0 / 3.0;
+    const auto rectInset = [&](double by) {
+        return QStringLiteral("x=\"%1\" y=\"-%2\" width=\"%3\" height=\"%4\"")
+            .arg(number(by), number(envelopeHeight - by), number(envelopeWidth - 2 * by),
+                 number(envelopeHeight - 2 * by));
+    };
+    const QString outline = QStringLiteral("<rect %1 fill=\"none\" stroke=\"#000000\" "
+                                           "stroke-width=\"%2\"/>")
+                                .arg(rectInset(line / 2), number(line));
+    QString svg;
+    svg += QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
+        "  <title>Postcodes</title>\n"
+        "  <defs>\n"
+        "    <pattern id=\"chequer\" width=\"1\" height=\"1\" patternUnits=\"userSpaceOnUse\">\n"
+        "      <rect width=\"1\" height=\"1\" fill=\"#ffffff\"/>\n"
+        "      <rect x=\"0.5\" width=\"0.5\" height=\"0.5\" fill=\"#c0c0c0\"/>\n"
+        "      <rect y=\"0.5\" width=\"0.5\" height=\"0.5\" fill=\"#c0c0c0\"/>\n"
+        "    </pattern>\n");
+    const char* const names[] = {"rear", "middle", "front"};
+    for (int i = 0; i < 3; ++i) {
+        svg += QStringLiteral("    <rect id=\"%1\" %2 transform=\"%3\"/>\n")
+                   .arg(QLatin1String(names[i]), body, frame(envelopes[i]));
+    }
+    svg +=
+        QStringLiteral("    <clipPath id=\"underMiddle\"><use xlink:href=\"#rear\"/></clipPath>\n"
+                       "    <clipPath id=\"underFront\"><use xlink:href=\"#rear\"/>"
+                       "<use xlink:href=\"#middle\"/></clipPath>\n"
+                       "  </defs>\n");
+    // Rear: silver, shaded grey just inside its outline.
+    svg += QStringLiteral("  <g transform=\"%1\">\n"
+                          "    <rect %2 fill=\"#808080\"/>\n"
+                          "    <rect %3 fill=\"#c0c0c0\"/>\n"
+                          "    %4\n"
+                          "  </g>\n")
+               .arg(frame(envelopes[0]), body, rectInset(2 * line), outline);
+    // Middle and front: a grey shadow on what lies behind, the face, the black outline.
+    const char* const clips[] = {nullptr, "underMiddle", "underFront"};
+    const char* const faces[] = {nullptr, "url(#chequer)", "#ffffff"};
+    for (int i = 1; i < 3; ++i) {
+        svg += QStringLiteral("  <use xlink:href=\"#%1\" fill=\"none\" stroke=\"#808080\" "
+                              "stroke-width=\"%2\" clip-path=\"url(#%3)\"/>\n"
+                              "  <g transform=\"%4\">\n"
+                              "    <rect %5 fill=\"%6\"/>\n"
+                              "    %7\n"
+                              "  </g>\n")
+                   .arg(QLatin1String(names[i]), number(2 * line), QLatin1String(clips[i]),
+                        frame(envelopes[i]), body, QLatin1String(faces[i]), outline);
+    }
+    // The address and the stamp, upright as in the pixel icons.
+    const auto stroke = [&](QPoint at) {
+        return QStringLiteral(
+                   "  <rect x=\"%1\" y=\"%2\" width=\"2\" height=\"1\" fill=\"#0000ff\"/>\n")
+            .arg(at.x())
+            .arg(at.y());
+    };
+    for (double u : addressUpper) {
+        svg += stroke(onFront(u, 7.5));
+    }
+    for (double u : addressLower) {
+        svg += stroke(onFront(u, 4.5));
+    }
+    const QPoint stamp = stampCorner();
+    svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"4\" height=\"4\" fill=\"#c0c0c0\"/>\n"
+                          "  <rect x=\"%3\" y=\"%4\" width=\"3\" height=\"3\" fill=\"none\" "
+                          "stroke=\"#808080\" stroke-dasharray=\"1\"/>\n"
+                          "  <rect x=\"%5\" y=\"%6\" width=\"2\" height=\"2\" fill=\"#ff00ff\"/>\n"
+                          "</svg>\n")
+               .arg(stamp.x())
+               .arg(stamp.y())
+               .arg(stamp.x() + 0.5)
+               .arg(stamp.y() + 0.5)
+               .arg(stamp.x() + 1)
+               .arg(stamp.y() + 1);
+    return svg.toUtf8();
+}
 
-    put32(ico, 40);
-    put32(ico, iconSize);
-    put32(ico, 2 * iconSize); // the colour image and the mask, stacked
-    put16(ico, 1);
-    put16(ico, 4);
-    put32(ico, 0); // no compression
-    put32(ico, xorSize + andSize);
-    put32(ico, 0);
-    put32(ico, 0);
-    put32(ico, 16);
-    put32(ico, 0);
+// A PNG from Qt's writer, as bytes.
+QByteArray qtPng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) {
+        std::fprintf(stderr, "make_pictures: %s\n", qPrintable(writer.errorString()));
+        std::exit(1);
+    }
+    return bytes;
+}
+
+void put16(QByteArray& out, int v) {
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>((v >> 8) & 0xFF));
+}
+
+void put32(QByteArray& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+        out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    }
+}
+
+// The 1-bit AND mask of an icon image (set = transparent), bottom up, rows padded to 4 bytes.
+QByteArray andMask(const QImage& icon) {
+    const int rowBytes = ((icon.width() + 31) / 32) * 4;
+    QByteArray mask;
+    for (int y = icon.height() - 1; y >= 0; --y) {
+        QByteArray row(rowBytes, char(0));
+        for (int x = 0; x < icon.width(); ++x) {
+            if (qAlpha(icon.pixel(x, y)) == 0) {
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+            }
+        }
+        mask.append(row);
+    }
+    return mask;
+}
+
+QByteArray bitmapHeader(int size, int bits, int dataSize, int colours) {
+    QByteArray header;
+    put32(header, 40);
+    put32(header, size);
+    put32(header, 2 * size); // the colour image and the mask, stacked
+    put16(header, 1);
+    put16(header, bits);
+    put32(header, 0); // no compression
+    put32(header, dataSize);
+    put32(header, 0);
+    put32(header, 0);
+    put32(header, colours);
+    put32(header, 0);
+    return header;
+}
+
+// The 32 x 32 image of the icon file: 4 bits a pixel over the standard palette, with its mask.
+QByteArray icoImage16Colours(const QImage& icon) {
+    constexpr int xorRow = iconSize / 2; // 4 bits a pixel; already a multiple of 4
+    const QByteArray mask = andMask(icon);
+    QByteArray image = bitmapHeader(iconSize, 4, xorRow * iconSize + mask.size(), 16);
     for (QRgb c : windowsPalette) {
-        ico.append(static_cast<char>(qBlue(c)));
-        ico.append(static_cast<char>(qGreen(c)));
-        ico.append(static_cast<char>(qRed(c)));
-        ico.append(char(0));
+        image.append(static_cast<char>(qBlue(c)));
+        image.append(static_cast<char>(qGreen(c)));
+        image.append(static_cast<char>(qRed(c)));
+        image.append(char(0));
     }
     for (int y = iconSize - 1; y >= 0; --y) {
         for (int x = 0; x < iconSize; x += 2) {
@@ -540,17 +818,57 @@ QByteArray encodeIco(const QImage& icon) {
                 }
                 return static_cast<int>(at - windowsPalette.begin());
             };
-            ico.append(static_cast<char>((index(x) << 4) | index(x + 1)));
+            image.append(static_cast<char>((index(x) << 4) | index(x + 1)));
         }
     }
-    for (int y = iconSize - 1; y >= 0; --y) {
-        QByteArray row(andRow, char(0));
-        for (int x = 0; x < iconSize; ++x) {
-            if (qAlpha(icon.pixel(x, y)) == 0) {
-                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
-            }
+    image.append(mask);
+    return image;
+}
+
+// A 32-bit image of the icon file: BGRA bottom up, and the mask for old readers.
+QByteArray icoImageTrueColour(const QImage& icon) {
+    const QByteArray mask = andMask(icon);
+    const int size = icon.width();
+    QByteArray image = bitmapHeader(size, 32, 4 * size * size + mask.size(), 0);
+    for (int y = size - 1; y >= 0; --y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb c = icon.pixel(x, y);
+            image.append(static_cast<char>(qBlue(c)));
+            image.append(static_cast<char>(qGreen(c)));
+            image.append(static_cast<char>(qRed(c)));
+            image.append(static_cast<char>(qAlpha(c)));
         }
-        ico.append(row);
+    }
+    image.append(mask);
+    return image;
+}
+
+struct IcoEntry {
+    int size;
+    int bits;
+    QByteArray data;
+};
+
+// The Windows .ico file: a directory of the images, then the images, smallest first.
+QByteArray encodeIco(const std::vector<IcoEntry>& entries) {
+    QByteArray ico;
+    put16(ico, 0); // reserved
+    put16(ico, 1); // icon
+    put16(ico, static_cast<int>(entries.size()));
+    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(entries.size());
+    for (const IcoEntry& e : entries) {
+        ico.append(static_cast<char>(e.size == 256 ? 0 : e.size)); // 0 stands for 256
+        ico.append(static_cast<char>(e.size == 256 ? 0 : e.size));
+        ico.append(static_cast<char>(e.bits == 4 ? 16 : 0)); // colours
+        ico.append(char(0));
+        put16(ico, 1); // planes
+        put16(ico, e.bits);
+        put32(ico, static_cast<std::uint32_t>(e.data.size()));
+        put32(ico, offset);
+        offset += static_cast<std::uint32_t>(e.data.size());
+    }
+    for (const IcoEntry& e : entries) {
+        ico.append(e.data);
     }
     return ico;
 }
@@ -668,22 +986,42 @@ int main(int argc, char** argv) {
         return fail(QStringLiteral("cannot make %1/images").arg(dir.path()));
     }
 
+    if (!dir.mkpath(QStringLiteral("icons"))) {
+        return fail(QStringLiteral("cannot make %1/icons").arg(dir.path()));
+    }
+
     const QImage icon = programIcon();
-    const struct {
-        const char* name;
-        QByteArray bytes;
-    } outputs[] = {
-        {"images/tool-info.png", encodePng(toolInfo(), PngKind::Rgba)},
-        {"images/tool-help.png", encodePng(toolHelp(), PngKind::Rgba)},
-        {"images/tool-exit.png", encodePng(toolExit(), PngKind::Rgba)},
-        {"images/coolbar-texture.png", encodePng(coolbarTexture(), PngKind::Palette)},
-        {"images/kalvoro-icon.png", encodePng(icon, PngKind::Rgba)},
-        {"images/search-animation.png", encodePng(searchAnimation(), PngKind::Rgb)},
-        {"kalvoro.ico", encodeIco(icon)},
+    std::map<int, QImage> icons = {{32, icon}};
+    for (int size : {16, 24, 48, 64, 128, 256}) {
+        icons[size] = programIconAt(size, size < 32 ? 1 : 4);
+    }
+    const QImage tools[] = {toolInfo(), toolHelp(), toolExit()};
+
+    std::vector<std::pair<QString, QByteArray>> outputs = {
+        {QStringLiteral("images/tool-info.png"), encodePng(tools[0], PngKind::Rgba)},
+        {QStringLiteral("images/tool-help.png"), encodePng(tools[1], PngKind::Rgba)},
+        {QStringLiteral("images/tool-exit.png"), encodePng(tools[2], PngKind::Rgba)},
+        {QStringLiteral("images/coolbar-texture.png"),
+         encodePng(coolbarTexture(), PngKind::Palette)},
+        {QStringLiteral("images/kalvoro-icon.png"), encodePng(icon, PngKind::Rgba)},
+        {QStringLiteral("images/search-animation.png"), encodePng(searchAnimation(), PngKind::Rgb)},
+        {QStringLiteral("images/tool-info@2x.png"), qtPng(doubled(tools[0]))},
+        {QStringLiteral("images/tool-help@2x.png"), qtPng(doubled(tools[1]))},
+        {QStringLiteral("images/tool-exit@2x.png"), qtPng(doubled(tools[2]))},
+        {QStringLiteral("icons/kalvoro.svg"), programIconSvg()},
+        {QStringLiteral("kalvoro.ico"), encodeIco({{16, 32, icoImageTrueColour(icons[16])},
+                                                   {32, 4, icoImage16Colours(icon)},
+                                                   {48, 32, icoImageTrueColour(icons[48])},
+                                                   {256, 32, qtPng(icons[256])}})},
     };
-    for (const auto& out : outputs) {
-        const QString path = dir.filePath(QString::fromLatin1(out.name));
-        if (!writeFile(path, out.bytes)) {
+    for (const auto& [size, image] : icons) {
+        if (size != 32) {
+            outputs.emplace_back(QStringLiteral("icons/kalvoro-%1.png").arg(size), qtPng(image));
+        }
+    }
+    for (const auto& [name, bytes] : outputs) {
+        const QString path = dir.filePath(name);
+        if (!writeFile(path, bytes)) {
             return fail(QStringLiteral("cannot write %1").arg(path));
         }
     }

@@ -4,13 +4,16 @@
 //
 // The list is UTF-8, tab-separated, with a header line "postcode<TAB>name". Each place
 // becomes one row: the four-digit code, four blanks, the name, in Windows-1252, ending in
-// CR LF, and the rows stand in name order. Names are kept as the list spells them, with one
-// exception: a name that begins with a hyphen is a fragment cut off a hyphenated name (the
-// list has "-de-Pesche" beside "Brûly-de-Pesche") and is left out, with a word on stderr.
+// CR LF, and the rows stand in name order. Names are kept as the list spells them, but two
+// blemishes of the source are left out, each with a word on stderr: a name that begins
+// with a hyphen is a fragment cut off a hyphenated name (the list has "-de-Pesche" beside
+// "Brûly-de-Pesche"), and a name with a stray closing quote is a second copy of a place that
+// the same postcode already has without it ("'s Gravenwezel'" beside "'s Gravenwezel").
 
 #include "core/collation.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextStream>
@@ -53,10 +56,9 @@ int main(int argc, char** argv) {
         return fail(QStringLiteral("this Qt has no Windows-1252 codec"));
     }
 
-    std::vector<std::string> rows;
-    const QStringList lines = text.split(u'\n');
+    QStringList lines = text.split(u'\n');
     for (qsizetype n = 1; n < lines.size(); ++n) { // line 0 is the header
-        QString line = lines[n];
+        QString& line = lines[n];
         if (line.endsWith(u'\r')) {
             line.chop(1);
         }
@@ -68,9 +70,26 @@ int main(int argc, char** argv) {
             return fail(
                 QStringLiteral("line %1 is not a postcode and a name: %2").arg(n + 1).arg(line));
         }
+    }
+    // Every place as "code<TAB>name", to see whether a quoted name is a copy of another.
+    const QSet<QString> places(lines.begin() + 1, lines.end());
+
+    std::vector<std::string> rows;
+    for (qsizetype n = 1; n < lines.size(); ++n) {
+        const QString& line = lines[n];
+        if (line.isEmpty()) {
+            continue;
+        }
+        const QStringList fields = line.split(u'\t');
+        const char* blemish = nullptr;
         if (fields[1].startsWith(u'-')) {
-            std::fprintf(stderr, "make_postc_dat: line %lld left out, a fragment: %s\n",
-                         static_cast<long long>(n + 1), qPrintable(line));
+            blemish = "a fragment";
+        } else if (fields[1].endsWith(u'\'') && places.contains(line.chopped(1))) {
+            blemish = "a copy with a stray quote";
+        }
+        if (blemish) {
+            std::fprintf(stderr, "make_postc_dat: line %lld left out, %s: %s\n",
+                         static_cast<long long>(n + 1), blemish, qPrintable(line));
             continue;
         }
         const QByteArray row = toWindows1252(fields[0] + QStringLiteral("    ") + fields[1]);

@@ -1,0 +1,105 @@
+// The program's command line, run as a user would run it. The program gets no display at all:
+// an option that is answered must be answered before the application object needs one.
+
+#include "app/version.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    QProcess::ExitStatus status;
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Run runProgram(const QStringList& arguments) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // A platform that needs a display: opening a window here fails at once.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(KALVORO_PROGRAM), arguments);
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    return {program.exitStatus(), program.exitCode(),
+            QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+const QString versionLine = QStringLiteral("kalvoro " KALVORO_VERSION "\n");
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answersWithoutAWindow_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        const QString help = QStringLiteral("help");
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << versionLine;
+        QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << versionLine;
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << help;
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << help;
+        QTest::newRow("Qt's own option before it")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("--version")}
+            << versionLine;
+        QTest::newRow("unknown option beside it")
+            << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("--version")}
+            << versionLine;
+        QTest::newRow("help wins over version")
+            << QStringList{QStringLiteral("--version"), QStringLiteral("--help")} << help;
+    }
+    void answersWithoutAWindow() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        if (expected == QLatin1String("help")) {
+            QVERIFY2(run.out.startsWith(QStringLiteral("Gebruik: kalvoro")), qPrintable(run.out));
+            QVERIFY(run.out.contains(QStringLiteral("--help")));
+            QVERIFY(run.out.contains(QStringLiteral("--version")));
+            QVERIFY(run.out.endsWith(u'\n'));
+        } else {
+            QCOMPARE(run.out, expected);
+        }
+    }
+
+    // The version is the one the Info panel shows ("Versie 2.0"): a plain dotted number.
+    void versionIsANumber() {
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+(\\.\\d+)?$"))
+                    .match(QStringLiteral(KALVORO_VERSION))
+                    .hasMatch());
+    }
+
+    // Words of Qt's own options must not be read as bundled short options: "-reverse" holds a v.
+    void otherArgumentsStartTheProgram_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("-reverse") << QStringList{QStringLiteral("-reverse")};
+        QTest::newRow("a file name") << QStringList{QStringLiteral("version")};
+    }
+    void otherArgumentsStartTheProgram() {
+        QFETCH(QStringList, arguments);
+        const Run run = runProgram(arguments);
+        // Without a display, starting the program fails: so it did try to open its window.
+        QVERIFY2(run.status == QProcess::CrashExit || run.exitCode != 0, qPrintable(run.out));
+        QVERIFY2(!run.out.contains(versionLine), qPrintable(run.out));
+        QVERIFY2(!run.out.contains(QStringLiteral("Gebruik")), qPrintable(run.out));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
