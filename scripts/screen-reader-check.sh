@@ -6,10 +6,13 @@
 #   scripts/screen-reader-check.sh [PROGRAM] [-- EXTRA PROGRAM ARGS]
 #
 # PROGRAM defaults to build/bin/kalvoro. KEEP=1 keeps the work folder (Orca's whole log, the
-# program's output, a screenshot of each step). PAUSE=SECONDS is how long each
-# step waits for Orca to finish (default 1.5). Not part of the test run: Orca allows one
-# instance per user on the whole machine, so this waits for another run to finish first.
+# program's output, a screenshot of each step). PAUSE=SECONDS is how long each step waits for
+# Orca to finish (default 1.5). FLOW=FILE replaces the flow at the end of this script with the
+# steps in FILE, a bash file of lines such as:  step 'Enter' keys Return
+# Not part of the test run: Orca allows one instance per user on the whole machine, so this
+# waits for another run to finish first.
 set -euo pipefail
+[ -n "${FLOW:-}" ] && FLOW=$(realpath "$FLOW")
 cd "$(dirname "$0")/.."
 
 program=${1:-build/bin/kalvoro}
@@ -17,7 +20,7 @@ program=${1:-build/bin/kalvoro}
 [ "${1:-}" = "--" ] && shift
 pause=${PAUSE:-1.5}
 
-packages=(xvfb xdotool x11-utils x11-apps dbus dbus-x11 at-spi2-core orca dconf-gsettings-backend
+packages=(xvfb openbox xdotool x11-utils x11-apps dbus dbus-x11 at-spi2-core orca dconf-gsettings-backend
           libglib2.0-bin gsettings-desktop-schemas)
 
 install_missing() {
@@ -73,12 +76,16 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR
 chmod 700 "$XDG_RUNTIME_DIR"
 unset SESSION_MANAGER WAYLAND_DISPLAY QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
 
-# A private X server without a window manager; it names its own free display.
+# A private X server; it names its own free display.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$work/display")
+# A window manager gives the focus back to the main window when a dialog closes, as on a desktop.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 
 # A session bus of our own; the accessibility bus and its registry start from it.
 dbus-daemon --session --nofork --nopidfile --print-address=4 --address="unix:path=$work/run/bus" \
@@ -121,7 +128,7 @@ if [ -z "$window" ]; then
     KEEP=1
     exit 1
 fi
-xdotool windowfocus --sync "$window"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 
 # Prints what Orca spoke since the last call, one utterance a line. Orca logs each as
 # SPEECH OUTPUT: 'text' followed by the voice it used. The count of lines already read lives in
@@ -159,33 +166,45 @@ step() {
 keys() { xdotool key --clearmodifiers --delay 120 "$@"; }
 type_text() { xdotool type --clearmodifiers --delay 120 "$1"; }
 click_tool_button() { xdotool mousemove --window "$window" 20 20 click 1; }
+search_for() { keys ctrl+a; type_text "$1"; keys Return; }
+
+default_flow() {
+    step 'type "gent"' type_text gent
+    step 'Enter' keys Return
+    step 'Left' keys Left
+    step 'End' keys End
+    step 'BackSpace' keys BackSpace
+    step 'where am I (KP_Enter)' keys KP_Enter
+    step 'select all, type "zzzz", Enter (a miss)' search_for zzzz
+    step 'select all, type "9000", Enter (single match)' search_for 9000
+    step 'Enter again on the single match' keys Return
+    step 'Tab into the list' keys Tab
+    step 'where am I in the list (KP_Enter)' keys KP_Enter
+    step 'Down in the list' keys Down
+    step 'shift+Tab back to the search box' keys shift+Tab
+    step 'F1 (help)' keys F1
+    step 'Escape' keys Escape
+    step 'ctrl+i (info)' keys ctrl+i
+    step 'Escape' keys Escape
+    step 'click the first tool button (Help)' click_tool_button
+    step 'where am I in the dialog (KP_Enter)' keys KP_Enter
+    step 'Escape (the dialog stays open)' keys Escape
+    step 'Enter (on OK: closes)' keys Return
+    step 'click the first tool button again' click_tool_button
+    step 'Tab in the dialog' keys Tab
+    step 'Enter (in the text: nothing)' keys Return
+    step 'shift+Tab back to OK' keys shift+Tab
+    step 'Enter (closes)' keys Return
+    step 'where am I after the dialog (KP_Enter)' keys KP_Enter
+}
 
 echo "[0] start"
 spoken
-step 'type "gent"' type_text gent
-step 'Enter' keys Return
-step 'Left' keys Left
-step 'End' keys End
-step 'BackSpace' keys BackSpace
-step 'where am I (KP_Enter)' keys KP_Enter
-step 'select all, type "zzzz", Enter (a miss)' sh -c \
-    'xdotool key --clearmodifiers ctrl+a && xdotool type --delay 120 zzzz && xdotool key Return'
-step 'select all, type "9000", Enter (single match)' sh -c \
-    'xdotool key --clearmodifiers ctrl+a && xdotool type --delay 120 9000 && xdotool key Return'
-step 'Enter again on the single match' keys Return
-step 'Tab into the list' keys Tab
-step 'where am I in the list (KP_Enter)' keys KP_Enter
-step 'Down in the list' keys Down
-step 'shift+Tab back to the search box' keys shift+Tab
-step 'F1 (help)' keys F1
-step 'Escape' keys Escape
-step 'ctrl+i (info)' keys ctrl+i
-step 'Escape' keys Escape
-step 'click the first tool button (Help)' click_tool_button
-step 'where am I in the dialog (KP_Enter)' keys KP_Enter
-step 'Tab in the dialog' keys Tab
-step 'Escape' keys Escape
-step 'click the first tool button again' click_tool_button
-step 'Enter' keys Return
+if [ -n "${FLOW:-}" ]; then
+    # shellcheck source=/dev/null
+    source "$FLOW"
+else
+    default_flow
+fi
 if kill -0 "$program_pid" 2>/dev/null; then echo "(the program still runs)"; else
     echo "(the program has ended)"; fi
