@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 action=${1:-run}
 build_dir=${KALVORO_BUILD_DIR:-build}
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev
           libbenchmark-dev fonts-liberation clang-format clang-14 libclang-rt-14-dev)
 
 install_missing() {
