@@ -133,17 +133,34 @@ fi
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 
 # Prints what Orca spoke since the last call, one utterance a line. Orca logs each as
-# SPEECH OUTPUT: 'text' followed by the voice it used. The count of lines already read lives in
-# a file: spoken runs in a subshell.
+# SPEECH OUTPUT: 'text' followed by the voice it used; a text with line breaks (a dialog's
+# description) runs over several indented log lines, which are joined. The count of lines
+# already read lives in a file: spoken runs in a subshell.
 echo 0 >"$work/seen"
 spoken() {
     sleep "$pause"
     local seen now
     seen=$(cat "$work/seen")
     now=$(wc -l <"$orca_log")
-    sed -n "$((seen + 1)),${now}p" "$orca_log" | tr -d '\r' |
-        sed -n -e "s/^.*SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? *{.*$/    \"\1\"/p" \
-            -e "t" -e "s/^.*SPEECH OUTPUT: '\(.*\)'$/    \"\1\"/p"
+    sed -n "$((seen + 1)),${now}p" "$orca_log" | tr -d '\r' | awk '
+        function emit(text) {
+            sub(/( voice=[a-z]*)? *[{].*$/, "", text)
+            sub(/\047$/, "", text)
+            printf "    \"%s\"\n", text
+            inside = 0
+        }
+        inside {
+            line = $0
+            sub(/^ +/, "", line)
+            text = text " " line
+            if (line ~ /\047( voice=[a-z]*)? *([{].*)?$/) emit(text)
+            next
+        }
+        /SPEECH OUTPUT: \047/ {
+            text = $0
+            sub(/^.*SPEECH OUTPUT: \047/, "", text)
+            if (text ~ /\047( voice=[a-z]*)? *([{].*)?$/) emit(text); else inside = 1
+        }'
     echo "$now" >"$work/seen"
 }
 
@@ -180,24 +197,28 @@ default_flow() {
     step 'select all, type "zzzz", Enter (a miss)' search_for zzzz
     step 'select all, type "9000", Enter (single match)' search_for 9000
     step 'Enter again on the single match' keys Return
+    step 'Down in the search box' keys Down
+    step 'Left' keys Left
+    step 'Up in the search box' keys Up
+    step 'Page Down in the search box' keys Next
+    step 'Page Up in the search box' keys Prior
     step 'Tab into the list' keys Tab
     step 'where am I in the list (KP_Enter)' keys KP_Enter
     step 'Down in the list' keys Down
     step 'shift+Tab back to the search box' keys shift+Tab
     step 'F1 (help)' keys F1
-    step 'Escape' keys Escape
-    step 'ctrl+i (info)' keys ctrl+i
-    step 'Escape' keys Escape
-    step 'click the first tool button (Help)' click_tool_button
     step 'where am I in the dialog (KP_Enter)' keys KP_Enter
     step 'Escape (the dialog stays open)' keys Escape
-    step 'Enter (on OK: closes)' keys Return
-    step 'click the first tool button again' click_tool_button
     step 'Tab in the dialog' keys Tab
     step 'Enter (in the text: nothing)' keys Return
     step 'shift+Tab back to OK' keys shift+Tab
+    step 'Enter (on OK: closes)' keys Return
+    step 'ctrl+i (info)' keys ctrl+i
+    step 'Enter (closes)' keys Return
+    step 'click the first tool button (Help)' click_tool_button
     step 'Enter (closes)' keys Return
     step 'where am I after the dialog (KP_Enter)' keys KP_Enter
+    step 'ctrl+q (closes the program)' keys ctrl+q
 }
 
 echo "[0] start"
