@@ -113,6 +113,9 @@ AboutDialog::AboutDialog(QWidget* parent)
         fitToText(label);
 
     ui_->helpText->setPlainText(helpText());
+    ui_->helpText->setAccessibleName(QStringLiteral("Uitleg bij het zoeken"));
+    // A screen reader skips a label of fewer than three words when it reads the dialog out.
+    ui_->linkLabel->setAccessibleName(QStringLiteral("link naar %1").arg(ui_->linkLabel->text()));
     // Keep the text close to its frame, as in a classic memo box.
     ui_->helpText->document()->setDocumentMargin(1);
 
@@ -142,6 +145,12 @@ void AboutDialog::prepare(Mode mode) {
         const QRect help = ui_->helpText->geometry();
         ui_->helpText->setGeometry(help.x(), ui_->descriptionLabel->y(), help.width(), 200);
     }
+    // What the help text covers is hidden as well, or a screen reader reads it out as the
+    // dialog's text; the help text is that text instead. Nothing of it shows either way.
+    const QRect covered = settings.helpShown ? ui_->helpText->geometry() : QRect();
+    for (QLabel* label : ui_->panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        label->setVisible(!covered.isValid() || !covered.contains(label->geometry()));
+    setAccessibleDescription(settings.helpShown ? ui_->helpText->toPlainText() : QString());
     // The style's OK glyph comes from the icon theme, a look-up of several milliseconds: it is
     // fetched when the dialog is first set up for showing rather than at every start.
     if (ui_->okButton->icon().isNull()) {

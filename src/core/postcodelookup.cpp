@@ -92,4 +92,13 @@ bool PostcodeLookup::searchNext(std::string_view text) {
     return false;
 }
 
+bool PostcodeLookup::currentRowMatches(std::string_view text) const {
+    const int row = list_.currentRow();
+    if (row < 0 || row >= list_.count()) {
+        return false;
+    }
+    const std::size_t column = list_.sorted() ? postcodeColumn : nameColumn;
+    return startsWithKey(list_.rows()[static_cast<std::size_t>(row)], column, normalize(text));
+}
+
 } // namespace kalvoro

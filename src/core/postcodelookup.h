@@ -45,6 +45,11 @@ public:
     // folded as normalize() folds. The text is Windows-1252. Returns whether a row matched.
     bool searchNext(std::string_view text);
 
+    // Whether the current row begins with the text as searchNext compares, in the order the
+    // list has now. searchNext never tests the row it starts from, so a search that stays on
+    // its only match returns false; this tells that case from a miss.
+    bool currentRowMatches(std::string_view text) const;
+
 private:
     std::shared_ptr<RowList> fullList_;
     DisplayedList list_;

@@ -2,6 +2,7 @@
 
 #include "about/aboutdialog.h"
 #include "core/datafile.h"
+#include "mainwindow/announcer.h"
 #include "mainwindow/codepage.h"
 #include "mainwindow/coolbar.h"
 #include "mainwindow/errorbox.h"
@@ -18,10 +19,13 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <string>
 
 namespace kalvoro {
 
@@ -120,6 +124,16 @@ void MainWindow::createActions() {
     connect(infoAction_, &QAction::triggered, this, guarded(&MainWindow::showInfo));
     // Closing takes the path of the close box; closeEvent guards what it runs.
     connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
+
+    // Keys for the commands, while the focus is anywhere in the window. They belong to the
+    // actions, so a screen reader finds them as the buttons' key bindings.
+    helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    infoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    for (QAction* action : {helpAction_, infoAction_, exitAction_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
 }
 
 void MainWindow::createToolBar() {
@@ -188,6 +202,8 @@ void MainWindow::createStatusBar() {
     statusBar_->setSizeGripEnabled(true);
     setStatusBar(statusBar_);
     new StatusHints(statusBar_); // owned by the status bar
+    announcer_ = new Announcer(statusBar_);
+    announcer_->setObjectName(QStringLiteral("announcer"));
 }
 
 int MainWindow::rowHeight() const {
@@ -229,7 +245,25 @@ void MainWindow::searchNext() {
     if (searchBox_->text().isEmpty()) {
         return;
     }
-    lookup_.searchNext(codepage::fromKeyboard(searchBox_->text()));
+    const std::string key = codepage::fromKeyboard(searchBox_->text());
+    // A search that stays on its only match finds nothing new, but the row is still the
+    // answer and is told again.
+    if (lookup_.searchNext(key) || lookup_.currentRowMatches(key)) {
+        announceCurrentRow();
+    } else {
+        announceMiss(searchBox_->text());
+    }
+}
+
+void MainWindow::announceCurrentRow() {
+    const int row = lookup_.list().currentRow();
+    if (row >= 0) {
+        announcer_->announce(model_->index(row).data(Qt::AccessibleTextRole).toString());
+    }
+}
+
+void MainWindow::announceMiss(const QString& text) {
+    announcer_->announce(QStringLiteral("Niet gevonden: %1").arg(text));
 }
 
 void MainWindow::moveCurrentRow(int key) {
@@ -258,6 +292,7 @@ void MainWindow::moveCurrentRow(int key) {
         i = list.count() - 1;
     }
     list.setCurrentRow(i);
+    announceCurrentRow();
 }
 
 bool MainWindow::searchBoxKeyPressed(const QKeyEvent* key) {

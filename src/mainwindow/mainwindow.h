@@ -15,6 +15,7 @@ class QStatusBar;
 namespace kalvoro {
 
 class AboutDialog;
+class Announcer;
 class CoolBar;
 class FlatToolBar;
 class RowListModel;
@@ -71,6 +72,10 @@ private:
     // them. Returns whether the key stops here.
     bool searchBoxKeyPressed(const QKeyEvent* key);
     void showCurrentRow(int row);
+    // Tells a screen reader the current row, or that nothing was found, leaving its focus
+    // in the search box.
+    void announceCurrentRow();
+    void announceMiss(const QString& text);
     // A slot wrapped so that a failure leaving it shows in the error box.
     std::function<void()> guarded(void (MainWindow::*slot)());
 
@@ -88,6 +93,7 @@ private:
     RowListView* placeList_ = nullptr;
     RowListModel* model_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
+    Announcer* announcer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
     bool followingList_ = false; // the view is being made to show the current row
 };

@@ -27,15 +27,21 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= list_.count()) {
         return {};
     }
+    // A row is drawn from its start; what lies beyond the widest screen is never seen, and a
+    // row of megabytes would keep the text engine busy for nothing.
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-        // A row is drawn from its start; what lies beyond the widest screen is never seen,
-        // and a row of megabytes would keep the text engine busy for nothing.
         return codepage::toScreen(list_.item(index.row()).substr(0, shownCharacters));
+    case Qt::AccessibleTextRole:
+        // As a person reads the row: "9000 Gent", not the blanks that line up the columns.
+        return codepage::toScreen(list_.item(index.row()).substr(0, shownCharacters)).simplified();
     default:
         return {};
     }
+}
+
+QVariant RowListModel::headerData(int, Qt::Orientation, int) const {
+    return {};
 }
 
 // A change of order keeps the number of rows: the view then only has to draw the rows it

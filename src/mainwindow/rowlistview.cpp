@@ -1,6 +1,9 @@
 #include "mainwindow/rowlistview.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QTimer>
 
 namespace kalvoro {
 
@@ -29,6 +32,42 @@ void RowListView::setRowHeight(int height) {
 
 int RowListView::rowHeight() const {
     return verticalHeader()->defaultSectionSize();
+}
+
+void RowListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (!hasFocus()) {
+        // The table view would report the new current cell as focused, and a screen reader
+        // would then take the keyboard to be in the list while it is in the search box.
+        QAbstractItemView::currentChanged(current, previous);
+        return;
+    }
+    QTableView::currentChanged(current, previous);
+}
+
+void RowListView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // The view's own focus report comes after this handler; the cell's must come after that
+    // one, or the reader stops at the table and never reads the row.
+    QTimer::singleShot(0, this, [this] { reportFocusedCell(); });
+}
+
+void RowListView::reportFocusedCell() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !hasFocus() || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    if (!cells) {
+        return;
+    }
+    QAccessibleInterface* cell = cells->cellAt(current.row(), current.column());
+    if (!cell) {
+        return;
+    }
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }
 
 } // namespace kalvoro

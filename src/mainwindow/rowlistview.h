@@ -15,6 +15,14 @@ public:
 
     void setRowHeight(int height);
     int rowHeight() const;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // Tells a screen reader that the current row's cell has the focus.
+    void reportFocusedCell();
 };
 
 } // namespace kalvoro

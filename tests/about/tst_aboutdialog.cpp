@@ -1,6 +1,7 @@
 #include "about/aboutdialog.h"
 #include "about/helptext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -92,6 +93,26 @@ void showModal(AboutDialog& dialog, Mode mode, const std::function<void()>& whil
         dialog.showInfo();
     else
         dialog.showHelp();
+}
+
+// What a screen reader finds showing in the dialog: each part's role and name, read from
+// Qt's accessibility interfaces the way a reader walks them.
+struct Heard {
+    QAccessible::Role role;
+    QString name;
+    bool operator==(const Heard&) const = default;
+};
+
+QList<Heard> showingParts(QAccessibleInterface* iface) {
+    QList<Heard> parts;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        parts.append({child->role(), child->text(QAccessible::Name)});
+        parts += showingParts(child);
+    }
+    return parts;
 }
 
 } // namespace
@@ -509,6 +530,72 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
         QVERIFY(dialog.isWindow());
         QCOMPARE(dialog.parentWidget(), mainWindow);
+    }
+
+    void screenReaderFindsWhatTheModeShows_data() {
+        QTest::addColumn<QList<Mode>>("modes"); // shown in turn; the last is checked
+        QTest::newRow("info") << QList<Mode>{Mode::Info};
+        QTest::newRow("help") << QList<Mode>{Mode::Help};
+        QTest::newRow("info after help") << QList<Mode>{Mode::Help, Mode::Info};
+        QTest::newRow("help after info") << QList<Mode>{Mode::Info, Mode::Help};
+    }
+
+    // Help: the help text, named, and what it covers not at all; on opening the reader hears
+    // the help text as the dialog's own. Info: the panel's texts and the link, by a name long
+    // enough to be read with the dialog.
+    void screenReaderFindsWhatTheModeShows() {
+        QFETCH(QList<Mode>, modes);
+
+        AboutDialog dialog(mainWindow);
+        for (const Mode mode : modes) {
+            dialog.prepare(mode);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        }
+        const bool help = modes.last() == Mode::Help;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&dialog);
+        QVERIFY(iface);
+        const QList<Heard> parts = showingParts(iface);
+        const auto shows = [&](QAccessible::Role role, const QString& name) {
+            return parts.contains(Heard{role, name});
+        };
+        const auto labelText = [&](const char* name) {
+            return control<QLabel>(dialog, name)->text();
+        };
+
+        // Above the help text in both modes.
+        QVERIFY(shows(QAccessible::StaticText, labelText("productLabel")));
+        QVERIFY(shows(QAccessible::StaticText, labelText("versionLabel")));
+        QVERIFY(shows(QAccessible::Button, QStringLiteral("OK")));
+        // Under the help text in Help mode.
+        for (const char* covered : {"descriptionLabel", "originLabel", "copyrightLabel"}) {
+            QVERIFY2(shows(QAccessible::StaticText, labelText(covered)) != help, covered);
+        }
+        QCOMPARE(shows(QAccessible::StaticText, QStringLiteral("link naar https://kalvoro.be")),
+                 !help);
+        QCOMPARE(shows(QAccessible::EditableText, QStringLiteral("Uitleg bij het zoeken")), help);
+        QCOMPARE(iface->text(QAccessible::Name), help ? QStringLiteral("Help") : "Info");
+        QCOMPARE(iface->text(QAccessible::Description), help ? kalvoro::helpText() : QString());
+        dialog.hide();
+    }
+
+    // The labels hidden in Help mode lie under the help text: showing them changes no pixel.
+    void helpModeHidesOnlyWhatTheHelpTextCovers() {
+        AboutDialog dialog(mainWindow);
+        dialog.prepare(Mode::Help);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage asShown = dialog.grab().toImage();
+        QList<QLabel*> hidden;
+        for (QLabel* label : control<QWidget>(dialog, "panel")->findChildren<QLabel*>()) {
+            if (label->isHidden())
+                hidden.append(label);
+        }
+        QCOMPARE(hidden.size(), 4);
+        for (QLabel* label : hidden)
+            label->show();
+        QCOMPARE(dialog.grab().toImage(), asShown);
+        dialog.hide();
     }
 };
 

@@ -271,6 +271,70 @@ TEST_P(EmptyList, SearchFindsNothingAndRaisesNothingButStillChangesOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, EmptyList, testing::Values("1000", "liege", "12345", " "));
 
+// ---- The current row against a key ---------------------------------------------------------
+
+struct CurrentRowCase {
+    const char* name;
+    std::vector<std::string> rows;
+    bool sorted;    // postcode order when asked
+    int currentRow; // -1: none
+    std::string key;
+    bool matches;
+};
+
+void PrintTo(const CurrentRowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CurrentRow : public testing::TestWithParam<CurrentRowCase> {};
+
+TEST_P(CurrentRow, MatchesAsTheSearchComparesAndChangesNothing) {
+    const CurrentRowCase& c = GetParam();
+    Lookup lookup(c.rows);
+    if (c.sorted) {
+        lookup->sortOnPostcode();
+    }
+    lookup.list().setCurrentRow(c.currentRow);
+    const std::vector<std::string> before = lookup.shown();
+    EXPECT_EQ(lookup->currentRowMatches(c.key), c.matches);
+    EXPECT_EQ(lookup.shown(), before);
+    EXPECT_EQ(lookup.list().currentRow(), c.currentRow);
+    EXPECT_EQ(lookup.list().sorted(), c.sorted);
+    EXPECT_EQ(lookup.indicatorStarts, c.sorted ? 1 : 0);
+}
+
+const CurrentRowCase currentRowCases[] = {
+    {"NameBeginsWithTheKey", places, false, 7, "li", true},
+    {"NameFoldedAsTheSearchFolds", places, false, 7, "LIEGE", true},
+    {"NameDoesNotBeginWithTheKey", places, false, 7, "luik", false},
+    {"KeyLongerThanTheName", places, false, 6, "brussels", false},
+    {"CodeInPostcodeOrder", places, true, 0, "1000", true},
+    {"CodeBeginning", places, true, 1, "16", true},
+    {"OtherCodeInPostcodeOrder", places, true, 0, "1640", false},
+    // The order is the list's own: a code in name order compares the names.
+    {"CodeKeyInNameOrderComparesTheName", places, false, 6, "1000", false},
+    {"NameKeyInPostcodeOrderComparesTheCode", placesByPostcode, true, 0, "brussel", false},
+    {"NoCurrentRow", places, false, -1, "'s", false},
+    {"EmptyList", {}, false, -1, "aa", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CurrentRow, testing::ValuesIn(currentRowCases),
+                         [](const testing::TestParamInfo<CurrentRowCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(Search, AStayingSearchOnTheOnlyMatchIsToldFromAMiss) {
+    Lookup lookup(places);
+    ASSERT_TRUE(lookup->searchNext("brussel"));
+    ASSERT_EQ(lookup.list().currentRow(), 6);
+    // The only match is where the search starts, and the start row is never tested.
+    EXPECT_FALSE(lookup->searchNext("brussel"));
+    EXPECT_EQ(lookup.list().currentRow(), 6);
+    EXPECT_TRUE(lookup->currentRowMatches("brussel"));
+    EXPECT_FALSE(lookup->searchNext("zzzz"));
+    EXPECT_FALSE(lookup->currentRowMatches("zzzz"));
+}
+
 TEST(Search, MissingFileLeavesAListThatSearchesQuietly) {
     test::TempDir dir;
     PostcodeLookup lookup;

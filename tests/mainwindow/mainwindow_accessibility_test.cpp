@@ -1,0 +1,377 @@
+// The main window as a screen reader meets it: what is announced after a search or a movement
+// key, which part reports the focus, how the rows read, and the command keys.
+
+#include "windowtest.h"
+
+#include "accessibilityspy.h"
+#include "mainwindow/announcer.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(Qt::Key)
+
+namespace {
+
+// In name order, as the data file has it; Windows-1252, as the file is.
+const QList<QByteArray> places = {
+    "2970    's Gravenwezel", "9420    Aaigem",     "3800    Aalst",    "9300    Aalst",
+    "9000    Gent",           "9030    Mariakerke", "4000    Li\xE8ge",
+};
+
+// One key pressed in the search box, or a text typed into it and Enter.
+struct Press {
+    QString text; // typed after selecting what the box holds, then Enter
+    Qt::Key key = Qt::Key_unknown;
+};
+using Presses = QList<Press>;
+
+Press enter(const QString& text) {
+    return {text, Qt::Key_unknown};
+}
+Press key(Qt::Key k) {
+    return {QString(), k};
+}
+
+void press(QLineEdit* box, const Press& p) {
+    if (p.key != Qt::Key_unknown) {
+        QTest::keyClick(box, p.key);
+        return;
+    }
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, p.text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// A window on the fixture, shown, active, with the keyboard in the search box.
+class ShownWindow {
+public:
+    explicit ShownWindow(const QList<QByteArray>& rows) : folder_(rows), form(folder_.path()) {
+        form.show();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form)) {
+            qWarning("the window did not become active");
+        }
+        searchBox(form)->setFocus();
+    }
+
+private:
+    ProgramFolder folder_;
+
+public:
+    MainWindow form;
+};
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The cell of the list at a row as assistive technology finds it.
+QAccessibleInterface* cellAt(const MainWindow& form, int row) {
+    return accessible(placeList(form))->tableInterface()->cellAt(row, 0);
+}
+
+// Whether the list reported a focused child, and which one.
+QList<int> focusedChildrenReported(const AccessibilitySpy&, const QObject* list) {
+    QList<int> children;
+    for (const AccessibilitySpy::Event& e : AccessibilitySpy::events()) {
+        if (e.type == QAccessible::Focus && e.object == list) {
+            children << e.child;
+        }
+    }
+    return children;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Presses)
+
+class MainWindowAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void searchBoxKeysAnnounceTheRowOrTheMiss_data();
+    void searchBoxKeysAnnounceTheRowOrTheMiss();
+    void aMissInAnEmptyListIsAnnounced();
+    void listReportsNoFocusWhileTheSearchBoxHasIt_data();
+    void listReportsNoFocusWhileTheSearchBoxHasIt();
+    void tabIntoTheListReportsTheCurrentCell();
+    void rowsReadAsAPersonReadsThemWithoutHeaderNames();
+    void commandKeysOpenTheDialogInItsMode_data();
+    void commandKeysOpenTheDialogInItsMode();
+    void ctrlQClosesTheWindow_data();
+    void ctrlQClosesTheWindow();
+    void toolButtonsReportTheirKeys_data();
+    void toolButtonsReportTheirKeys();
+    void tabOrderStaysSearchBoxAndList();
+};
+
+void MainWindowAccessibilityTest::searchBoxKeysAnnounceTheRowOrTheMiss_data() {
+    QTest::addColumn<Presses>("presses");
+    QTest::addColumn<QStringList>("announced");
+
+    QTest::newRow("found") << Presses{enter("gent")} << QStringList{"9000 Gent"};
+    QTest::newRow("next match") << Presses{enter("aal"), enter("aal")}
+                                << QStringList{"3800 Aalst", "9300 Aalst"};
+    QTest::newRow("miss names the text")
+        << Presses{enter("zzzz")} << QStringList{"Niet gevonden: zzzz"};
+    QTest::newRow("miss keeps the text as typed")
+        << Presses{enter("Gent  Zz")} << QStringList{"Niet gevonden: Gent  Zz"};
+    QTest::newRow("only match again") << Presses{enter("9000"), enter("9000"), key(Qt::Key_Return)}
+                                      << QStringList{"9000 Gent", "9000 Gent", "9000 Gent"};
+    QTest::newRow("decoded from the file")
+        << Presses{enter("lie")} << QStringList{"4000 Li\u00E8ge"};
+    QTest::newRow("down") << Presses{key(Qt::Key_Down), key(Qt::Key_Down)}
+                          << QStringList{"9420 Aaigem", "3800 Aalst"};
+    QTest::newRow("up stops at the first row")
+        << Presses{key(Qt::Key_Down), key(Qt::Key_Up), key(Qt::Key_Up)}
+        << QStringList{"9420 Aaigem", "2970 's Gravenwezel", "2970 's Gravenwezel"};
+    QTest::newRow("page down and page up") << Presses{key(Qt::Key_PageDown), key(Qt::Key_PageUp)}
+                                           << QStringList{"4000 Li\u00E8ge", "2970 's Gravenwezel"};
+    QTest::newRow("after a search, down")
+        << Presses{enter("gent"), key(Qt::Key_Down)} << QStringList{"9000 Gent", "9030 Mariakerke"};
+}
+
+void MainWindowAccessibilityTest::searchBoxKeysAnnounceTheRowOrTheMiss() {
+    QFETCH(Presses, presses);
+    QFETCH(QStringList, announced);
+
+    ErrorBoxCatcher errors;
+    ShownWindow shown(places);
+    MainWindow& form = shown.form;
+    AccessibilitySpy spy;
+    for (const Press& p : presses) {
+        press(searchBox(form), p);
+    }
+    QCOMPARE(spy.names(QAccessible::ObjectShow, QAccessible::Notification), announced);
+    // The last text stays readable on the announcing object, and the keyboard where it was.
+    QAccessibleInterface* announcer = accessible(form.findChild<kalvoro::Announcer*>("announcer"));
+    QVERIFY(announcer);
+    QCOMPARE(announcer->role(), QAccessible::Notification);
+    QCOMPARE(announcer->text(QAccessible::Name), announced.last());
+    QCOMPARE(QApplication::focusWidget(), searchBox(form));
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowAccessibilityTest::aMissInAnEmptyListIsAnnounced() {
+    ProgramFolder folder; // no postc.dat: the error box tells that, the list stays empty
+    ErrorBoxCatcher errors;
+    MainWindow form(folder.path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QStringList loadErrors = errors.texts;
+    AccessibilitySpy spy;
+    search(form, QStringLiteral("gent"));
+    search(form, QStringLiteral("1000"));
+    QCOMPARE(spy.names(QAccessible::ObjectShow, QAccessible::Notification),
+             (QStringList{"Niet gevonden: gent", "Niet gevonden: 1000"}));
+    QCOMPARE(errors.texts, loadErrors); // nothing new in the error box
+}
+
+void MainWindowAccessibilityTest::listReportsNoFocusWhileTheSearchBoxHasIt_data() {
+    QTest::addColumn<Presses>("presses");
+    QTest::newRow("enter") << Presses{enter("gent")};
+    QTest::newRow("enter on the only match") << Presses{enter("9000"), key(Qt::Key_Return)};
+    QTest::newRow("down") << Presses{key(Qt::Key_Down)};
+    QTest::newRow("up") << Presses{key(Qt::Key_Down), key(Qt::Key_Up)};
+    QTest::newRow("page down") << Presses{key(Qt::Key_PageDown)};
+    QTest::newRow("page up") << Presses{key(Qt::Key_PageDown), key(Qt::Key_PageUp)};
+}
+
+void MainWindowAccessibilityTest::listReportsNoFocusWhileTheSearchBoxHasIt() {
+    QFETCH(Presses, presses);
+
+    ErrorBoxCatcher errors;
+    ShownWindow shown(places);
+    MainWindow& form = shown.form;
+    AccessibilitySpy spy;
+    for (const Press& p : presses) {
+        press(searchBox(form), p);
+    }
+    QCoreApplication::processEvents(); // anything the list would send later
+    QVERIFY(!spy.names(QAccessible::ObjectShow, QAccessible::Notification).isEmpty());
+    QCOMPARE(focusedChildrenReported(spy, placeList(form)), QList<int>{});
+    QCOMPARE(QApplication::focusWidget(), searchBox(form));
+}
+
+void MainWindowAccessibilityTest::tabIntoTheListReportsTheCurrentCell() {
+    ErrorBoxCatcher errors;
+    ShownWindow shown(places);
+    MainWindow& form = shown.form;
+    press(searchBox(form), enter("gent"));
+    AccessibilitySpy spy;
+
+    QTest::keyClick(searchBox(form), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), placeList(form));
+    QAccessibleInterface* table = accessible(placeList(form));
+    const int gentCell = table->indexOfChild(cellAt(form, 4));
+    // The cell's report comes after the list's own, so that the reader ends on the row.
+    QTRY_VERIFY(focusedChildrenReported(spy, placeList(form)).contains(gentCell));
+    QCOMPARE(focusedChildrenReported(spy, placeList(form)).last(), gentCell);
+    QCOMPARE(table->child(gentCell)->text(QAccessible::Name), QStringLiteral("9000 Gent"));
+
+    // In the list, its own keys report the cell they move to, as before.
+    spy.clear();
+    QTest::keyClick(placeList(form), Qt::Key_Down);
+    QCOMPARE(focusedChildrenReported(spy, placeList(form)),
+             QList<int>{table->indexOfChild(cellAt(form, 5))});
+    // Back in the search box nothing more comes from the list.
+    QTest::keyClick(placeList(form), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), searchBox(form));
+    spy.clear();
+    QTest::keyClick(searchBox(form), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    QCOMPARE(focusedChildrenReported(spy, placeList(form)), QList<int>{});
+}
+
+void MainWindowAccessibilityTest::rowsReadAsAPersonReadsThemWithoutHeaderNames() {
+    ErrorBoxCatcher errors;
+    ShownWindow shown(places);
+    MainWindow& form = shown.form;
+    QAccessibleInterface* table = accessible(placeList(form));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->rowCount(), places.size());
+    const QStringList expected = {"2970 's Gravenwezel", "9420 Aaigem", "3800 Aalst",
+                                  "9300 Aalst",          "9000 Gent",   "9030 Mariakerke",
+                                  "4000 Li\u00E8ge"};
+    for (int row = 0; row < expected.size(); ++row) {
+        QCOMPARE(cellAt(form, row)->text(QAccessible::Name), expected[row]);
+        QCOMPARE(cells->rowDescription(row), QString());
+        // The screen keeps its blanks: only what is read changes.
+        QCOMPARE(rowText(form, row), QString::fromLatin1(places[row]));
+    }
+    QCOMPARE(cells->columnDescription(0), QString());
+    // No header of any kind carries a name.
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        QVERIFY(child);
+        if (child->role() != QAccessible::Cell) {
+            QCOMPARE(child->text(QAccessible::Name), QString());
+        }
+    }
+}
+
+void MainWindowAccessibilityTest::commandKeysOpenTheDialogInItsMode_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("helpRead"); // the help text is the dialog's description
+
+    QTest::newRow("F1 in the search box") << QKeySequence(Qt::Key_F1) << "searchBox"
+                                          << "Help" << true;
+    QTest::newRow("F1 in the list") << QKeySequence(Qt::Key_F1) << "placeList"
+                                    << "Help" << true;
+    QTest::newRow("Ctrl+I in the search box") << QKeySequence(Qt::CTRL | Qt::Key_I) << "searchBox"
+                                              << "Info" << false;
+    QTest::newRow("Ctrl+I in the list") << QKeySequence(Qt::CTRL | Qt::Key_I) << "placeList"
+                                        << "Info" << false;
+}
+
+void MainWindowAccessibilityTest::commandKeysOpenTheDialogInItsMode() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, from);
+    QFETCH(QString, caption);
+    QFETCH(bool, helpRead);
+
+    ErrorBoxCatcher errors;
+    ShownWindow shown(places);
+    MainWindow& form = shown.form;
+    QWidget* start = part<QWidget>(form, qPrintable(from));
+    start->setFocus();
+    QString openedCaption;
+    QString description;
+    QTimer::singleShot(0, &form, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        openedCaption = dialog->windowTitle();
+        description = accessible(dialog)->text(QAccessible::Description);
+        dialog->accept();
+    });
+    QTest::keySequence(start, keys);
+    QCOMPARE(openedCaption, caption);
+    QCOMPARE(!description.isEmpty(), helpRead);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowAccessibilityTest::ctrlQClosesTheWindow_data() {
+    QTest::addColumn<QString>("from");
+    QTest::newRow("search box") << "searchBox";
+    QTest::newRow("list") << "placeList";
+}
+
+void MainWindowAccessibilityTest::ctrlQClosesTheWindow() {
+    QFETCH(QString, from);
+
+    ErrorBoxCatcher errors;
+    ShownWindow shown(places);
+    MainWindow& form = shown.form;
+    QWidget* start = part<QWidget>(form, qPrintable(from));
+    start->setFocus();
+    bool closedByTheKey = false;
+    QTimer::singleShot(0, &form, [&] {
+        QTest::keyClick(start, Qt::Key_Q, Qt::ControlModifier);
+        closedByTheKey = !form.isVisible();
+        if (!closedByTheKey) {
+            form.close(); // ends the loop below all the same
+        }
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(closedByTheKey);
+    QVERIFY(!form.lookup().fullList()); // closed the way the close box closes
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowAccessibilityTest::toolButtonsReportTheirKeys_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("help") << "helpButton" << QKeySequence(Qt::Key_F1) << "Help";
+    QTest::newRow("info") << "infoButton" << QKeySequence(Qt::CTRL | Qt::Key_I) << "Info";
+    QTest::newRow("exit") << "exitButton" << QKeySequence(Qt::CTRL | Qt::Key_Q) << "Exit";
+}
+
+void MainWindowAccessibilityTest::toolButtonsReportTheirKeys() {
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, name);
+
+    ErrorBoxCatcher errors;
+    ShownWindow shown(places);
+    auto* toolButton = part<QToolButton>(shown.form, qPrintable(button));
+    QCOMPARE(toolButton->defaultAction()->shortcut(), keys);
+    QAccessibleInterface* iface = accessible(toolButton);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{keys.toString()});
+    QCOMPARE(iface->text(QAccessible::Accelerator), keys.toString(QKeySequence::NativeText));
+}
+
+void MainWindowAccessibilityTest::tabOrderStaysSearchBoxAndList() {
+    ErrorBoxCatcher errors;
+    ShownWindow shown(places);
+    MainWindow& form = shown.form;
+    QList<QWidget*> visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    const QList<QWidget*> expected = {placeList(form), searchBox(form), placeList(form),
+                                      searchBox(form)};
+    QCOMPARE(visited, expected);
+}
+
+KALVORO_WINDOW_TEST_MAIN(MainWindowAccessibilityTest)
+#include "mainwindow_accessibility_test.moc"
