@@ -23,18 +23,8 @@ pause=${PAUSE:-1.5}
 packages=(xvfb openbox xdotool x11-utils x11-apps dbus dbus-x11 at-spi2-core orca dconf-gsettings-backend
           libglib2.0-bin gsettings-desktop-schemas)
 
-install_missing() {
-    local missing=()
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=scripts/install-missing.sh
+source scripts/install-missing.sh
 install_missing "${packages[@]}"
 
 if [ ! -x "$program" ]; then
