@@ -1,53 +1,151 @@
 #include "core/rowlist.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define KALVORO_SSE2 1
+#endif
 
 namespace kalvoro {
 
-RowList RowList::fromText(std::string text) {
-    // Only the text before the first NUL counts.
-    if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
-        text.resize(static_cast<const char*>(nul) - text.data());
-    }
+namespace {
 
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
+// The bytes that matter to the line rules within one block of 64 bytes, one bit a byte.
+struct BlockMasks {
+    std::uint64_t cr;
+    std::uint64_t lf;
+    std::uint64_t nul;
+};
 
-    // Count the rows first so that the offset table is allocated once, at its exact size.
-    std::size_t rows = 0;
-    for (const char* p = begin; p != end; ++rows) {
-        while (p != end && *p != '\r' && *p != '\n') {
-            ++p;
-        }
-        if (p != end) {
-            p += (*p == '\r' && p + 1 != end && p[1] == '\n') ? 2 : 1;
-        }
+constexpr std::size_t blockSize = 64;
+
+#ifdef KALVORO_SSE2
+std::uint64_t bitsOf(__m128i a, __m128i b, __m128i c, __m128i d, __m128i byte) {
+    const auto bits = [byte](__m128i v) {
+        return static_cast<std::uint64_t>(
+            static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, byte))));
+    };
+    return bits(a) | bits(b) << 16 | bits(c) << 32 | bits(d) << 48;
+}
+
+BlockMasks masksOf(const char* block) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 32));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 48));
+    return {bitsOf(a, b, c, d, _mm_set1_epi8('\r')), bitsOf(a, b, c, d, _mm_set1_epi8('\n')),
+            bitsOf(a, b, c, d, _mm_setzero_si128())};
+}
+#else
+BlockMasks masksOf(const char* block) {
+    BlockMasks m{0, 0, 0};
+    for (std::size_t i = 0; i < blockSize; ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        m.cr |= block[i] == '\r' ? bit : 0;
+        m.lf |= block[i] == '\n' ? bit : 0;
+        m.nul |= block[i] == '\0' ? bit : 0;
     }
+    return m;
+}
+#endif
+
+// The masks of the block at `offset`, for the bytes before `limit` only. The last, short
+// block is read through a padded copy, so that no read goes past the text.
+BlockMasks blockAt(const char* text, std::size_t offset, std::size_t limit) {
+    if (limit - offset >= blockSize) {
+        return masksOf(text + offset);
+    }
+    char padded[blockSize];
+    std::memset(padded, 'x', blockSize);
+    std::memcpy(padded, text + offset, limit - offset);
+    return masksOf(padded);
+}
+
+std::uint64_t bitsBelow(std::size_t n) {
+    return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+}
+
+// The bytes at which a line break begins: every CR, and every LF that does not complete a
+// CR LF. `crBefore` is 1 when the byte before the block is a CR.
+std::uint64_t breaksOf(const BlockMasks& m, std::uint64_t crBefore) {
+    return m.cr | (m.lf & ~((m.cr << 1) | crBefore));
+}
+
+} // namespace
+
+RowList::RowList(const RowList& other) : byteCount_(other.byteCount_), rows_(other.rows_) {
+    if (other.bytes_) {
+        bytes_.reset(new char[byteCount_]);
+        std::memcpy(bytes_.get(), other.bytes_.get(), byteCount_);
+    }
+    if (other.starts_) {
+        starts_.reset(new std::uint64_t[rows_ + 1]);
+        std::memcpy(starts_.get(), other.starts_.get(), (rows_ + 1) * sizeof(std::uint64_t));
+    }
+}
+
+RowList& RowList::operator=(const RowList& other) {
+    if (this != &other) {
+        *this = RowList(other);
+    }
+    return *this;
+}
+
+RowList RowList::fromText(std::string_view text) {
+    std::unique_ptr<char[]> bytes(new char[text.size()]);
+    std::memcpy(bytes.get(), text.data(), text.size());
+    return fromBytes(std::move(bytes), text.size());
+}
+
+RowList RowList::fromBytes(std::unique_ptr<char[]> bytes, std::size_t size) {
+    const char* const text = bytes.get();
+
+    // First pass: where the text ends (at the first NUL, if any) and how many line breaks it
+    // holds, so that the offset table is allocated once, at its exact size.
+    std::size_t length = size;
+    std::size_t breaks = 0;
+    std::uint64_t crBefore = 0;
+    for (std::size_t offset = 0; offset < length; offset += blockSize) {
+        BlockMasks m = blockAt(text, offset, length);
+        if (m.nul != 0) {
+            const std::size_t nul = static_cast<std::size_t>(std::countr_zero(m.nul));
+            length = offset + nul;
+            m.cr &= bitsBelow(nul);
+            m.lf &= bitsBelow(nul);
+        }
+        breaks += static_cast<std::size_t>(std::popcount(breaksOf(m, crBefore)));
+        crBefore = m.cr >> 63;
+    }
+    const bool lastLineOpen = length > 0 && text[length - 1] != '\r' && text[length - 1] != '\n';
 
     RowList list;
-    list.starts_.reserve(rows + 1);
-    list.starts_.push_back(0);
+    list.rows_ = breaks + (lastLineOpen ? 1 : 0);
+    list.starts_.reset(new std::uint64_t[list.rows_ + 1]);
+    std::uint64_t* out = list.starts_.get();
+    *out++ = 0;
 
-    // Squeeze the line breaks out in place: what is written never overtakes what is read.
-    char* out = text.data();
-    for (const char* p = begin; p != end;) {
-        const char* lineEnd = p;
-        while (lineEnd != end && *lineEnd != '\r' && *lineEnd != '\n') {
-            ++lineEnd;
-        }
-        const std::size_t length = static_cast<std::size_t>(lineEnd - p);
-        if (out != p) {
-            std::memmove(out, p, length);
-        }
-        out += length;
-        list.starts_.push_back(static_cast<std::uint64_t>(out - text.data()));
-        p = lineEnd;
-        if (p != end) {
-            p += (*p == '\r' && p + 1 != end && p[1] == '\n') ? 2 : 1;
+    // Second pass: where each row begins, after the break that ends the one before.
+    crBefore = 0;
+    for (std::size_t offset = 0; offset < length; offset += blockSize) {
+        const BlockMasks m = blockAt(text, offset, length);
+        std::uint64_t found = breaksOf(m, crBefore) & bitsBelow(length - offset);
+        crBefore = m.cr >> 63;
+        while (found != 0) {
+            const std::size_t at = offset + static_cast<std::size_t>(std::countr_zero(found));
+            found &= found - 1;
+            const std::uint64_t breakLength =
+                (text[at] == '\r' && at + 1 < length && text[at + 1] == '\n') ? 2 : 1;
+            *out++ = (at + breakLength) | breakLength << breakShift;
         }
     }
-    text.resize(static_cast<std::size_t>(out - text.data()));
-    list.bytes_ = std::move(text);
+    if (lastLineOpen) {
+        *out++ = length;
+    }
+
+    list.bytes_ = std::move(bytes);
+    list.byteCount_ = size;
     return list;
 }
 
@@ -57,12 +155,19 @@ RowList RowList::gather(const RowList& source, const std::vector<std::uint32_t>&
         total += source[i].size();
     }
     RowList list;
-    list.bytes_.reserve(total);
-    list.starts_.reserve(order.size() + 1);
-    list.starts_.push_back(0);
+    list.bytes_.reset(new char[total]);
+    list.byteCount_ = total;
+    list.rows_ = order.size();
+    list.starts_.reset(new std::uint64_t[order.size() + 1]);
+    std::uint64_t* out = list.starts_.get();
+    char* into = list.bytes_.get();
+    *out++ = 0;
+    std::uint64_t filled = 0;
     for (std::uint32_t i : order) {
-        list.bytes_.append(source[i]);
-        list.starts_.push_back(list.bytes_.size());
+        const std::string_view row = source[i];
+        std::memcpy(into + filled, row.data(), row.size());
+        filled += row.size();
+        *out++ = filled;
     }
     return list;
 }
