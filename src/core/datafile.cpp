@@ -107,14 +107,14 @@ RowList loadDataFile(const std::filesystem::path& file) {
 
     // The buffer is left uninitialised: the read is the first to touch its pages, so the bytes
     // are written once.
-    std::unique_ptr<char[]> bytes(new char[capacity]);
+    BigArray<char> bytes(capacity);
     std::size_t filled = 0;
     char more[65536];
     for (;;) {
         // Read into the buffer sized from the file's length; should the file have grown
         // since, the buffer grows to take what follows.
         const bool inBuffer = filled < capacity;
-        char* into = inBuffer ? bytes.get() + filled : more;
+        char* into = inBuffer ? bytes.data() + filled : more;
         const std::size_t room = inBuffer ? capacity - filled : sizeof more;
         const auto got = readSome(fd, into, room);
         if (got < 0) {
@@ -126,9 +126,9 @@ RowList loadDataFile(const std::filesystem::path& file) {
         }
         if (!inBuffer) {
             capacity = std::max(2 * capacity, filled + sizeof more);
-            std::unique_ptr<char[]> larger(new char[capacity]);
-            std::memcpy(larger.get(), bytes.get(), filled);
-            std::memcpy(larger.get() + filled, more, static_cast<std::size_t>(got));
+            BigArray<char> larger(capacity);
+            std::memcpy(larger.data(), bytes.data(), filled);
+            std::memcpy(larger.data() + filled, more, static_cast<std::size_t>(got));
             bytes = std::move(larger);
         }
         filled += static_cast<std::size_t>(got);

@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -63,6 +65,14 @@ BlockMasks blockAt(const char* text, std::size_t offset, std::size_t limit) {
     return masksOf(padded);
 }
 
+// A population count that needs no processor feature beyond the baseline.
+unsigned bitCount(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555);
+    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<unsigned>((x * 0x0101010101010101) >> 56);
+}
+
 std::uint64_t bitsBelow(std::size_t n) {
     return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
 }
@@ -75,14 +85,13 @@ std::uint64_t breaksOf(const BlockMasks& m, std::uint64_t crBefore) {
 
 } // namespace
 
-RowList::RowList(const RowList& other) : byteCount_(other.byteCount_), rows_(other.rows_) {
-    if (other.bytes_) {
-        bytes_.reset(new char[byteCount_]);
-        std::memcpy(bytes_.get(), other.bytes_.get(), byteCount_);
+RowList::RowList(const RowList& other)
+    : bytes_(other.bytes_.size()), starts_(other.starts_.size()), rows_(other.rows_) {
+    if (bytes_.size() != 0) {
+        std::memcpy(bytes_.data(), other.bytes_.data(), bytes_.size());
     }
-    if (other.starts_) {
-        starts_.reset(new std::uint64_t[rows_ + 1]);
-        std::memcpy(starts_.get(), other.starts_.get(), (rows_ + 1) * sizeof(std::uint64_t));
+    if (starts_.size() != 0) {
+        std::memcpy(starts_.data(), other.starts_.data(), starts_.size() * sizeof(std::uint64_t));
     }
 }
 
@@ -94,13 +103,15 @@ RowList& RowList::operator=(const RowList& other) {
 }
 
 RowList RowList::fromText(std::string_view text) {
-    std::unique_ptr<char[]> bytes(new char[text.size()]);
-    std::memcpy(bytes.get(), text.data(), text.size());
+    BigArray<char> bytes(text.size());
+    if (!text.empty()) {
+        std::memcpy(bytes.data(), text.data(), text.size());
+    }
     return fromBytes(std::move(bytes), text.size());
 }
 
-RowList RowList::fromBytes(std::unique_ptr<char[]> bytes, std::size_t size) {
-    const char* const text = bytes.get();
+RowList RowList::fromBytes(BigArray<char> bytes, std::size_t size) {
+    const char* const text = bytes.data();
 
     // First pass: where the text ends (at the first NUL, if any) and how many line breaks it
     // holds, so that the offset table is allocated once, at its exact size.
@@ -115,15 +126,15 @@ RowList RowList::fromBytes(std::unique_ptr<char[]> bytes, std::size_t size) {
             m.cr &= bitsBelow(nul);
             m.lf &= bitsBelow(nul);
         }
-        breaks += static_cast<std::size_t>(std::popcount(breaksOf(m, crBefore)));
+        breaks += static_cast<std::size_t>(bitCount(breaksOf(m, crBefore)));
         crBefore = m.cr >> 63;
     }
     const bool lastLineOpen = length > 0 && text[length - 1] != '\r' && text[length - 1] != '\n';
 
     RowList list;
     list.rows_ = breaks + (lastLineOpen ? 1 : 0);
-    list.starts_.reset(new std::uint64_t[list.rows_ + 1]);
-    std::uint64_t* out = list.starts_.get();
+    list.starts_ = BigArray<std::uint64_t>(list.rows_ + 1);
+    std::uint64_t* out = list.starts_.data();
     *out++ = 0;
 
     // Second pass: where each row begins, after the break that ends the one before.
@@ -145,29 +156,107 @@ RowList RowList::fromBytes(std::unique_ptr<char[]> bytes, std::size_t size) {
     }
 
     list.bytes_ = std::move(bytes);
-    list.byteCount_ = size;
     return list;
 }
 
 RowList RowList::gather(const RowList& source, const std::vector<std::uint32_t>& order) {
+    return gather(source, order.data(), order.size());
+}
+
+RowList RowList::gather(const RowList& source, const std::uint32_t* order, std::size_t count) {
     std::size_t total = 0;
-    for (std::uint32_t i : order) {
-        total += source[i].size();
+    for (std::size_t k = 0; k < count; ++k) {
+        total += source[order[k]].size();
     }
+    // Short rows are copied as one block of fixed size, which may run past the row into
+    // the bytes after it; the room at the end takes what runs past the last one.
+    constexpr std::size_t block = 32;
     RowList list;
-    list.bytes_.reset(new char[total]);
-    list.byteCount_ = total;
-    list.rows_ = order.size();
-    list.starts_.reset(new std::uint64_t[order.size() + 1]);
-    std::uint64_t* out = list.starts_.get();
-    char* into = list.bytes_.get();
+    list.bytes_ = BigArray<char>(total + block);
+    list.rows_ = count;
+    list.starts_ = BigArray<std::uint64_t>(count + 1);
+    std::uint64_t* out = list.starts_.data();
+    char* const into = list.bytes_.data();
+    const char* const sourceEnd = source.bytes_.data() + source.bytes_.size();
     *out++ = 0;
     std::uint64_t filled = 0;
-    for (std::uint32_t i : order) {
-        const std::string_view row = source[i];
-        std::memcpy(into + filled, row.data(), row.size());
+    const std::size_t n = count;
+    for (std::size_t k = 0; k < n; ++k) {
+        // The rows lie scattered: ask for those a few steps ahead while this one is copied.
+#if defined(__GNUC__)
+        if (k + 16 < n) {
+            __builtin_prefetch(&source.starts_[order[k + 16]]);
+            __builtin_prefetch(&source.starts_[order[k + 16] + 1]);
+        }
+        if (k + 8 < n) {
+            __builtin_prefetch(source.bytes_.data() + (source.starts_[order[k + 8]] & offsetMask));
+        }
+#endif
+        const std::string_view row = source[order[k]];
+        if (row.size() <= block && row.data() + block <= sourceEnd) {
+            std::memcpy(into + filled, row.data(), block);
+        } else {
+            std::memcpy(into + filled, row.data(), row.size());
+        }
         filled += row.size();
         *out++ = filled;
+    }
+    return list;
+}
+
+RowList RowList::distribute(const RowList& source, const std::uint32_t* groupOf,
+                            std::uint32_t groups) {
+    const std::size_t n = source.size();
+    // Each group's row count and length in bytes, then where each group begins.
+    std::vector<std::uint64_t> rowAt(groups, 0);
+    std::vector<std::uint64_t> byteAt(groups, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        ++rowAt[groupOf[i]];
+        byteAt[groupOf[i]] += source[i].size();
+    }
+    std::uint64_t rowSum = 0;
+    std::uint64_t byteSum = 0;
+    std::vector<std::uint64_t> byteEnd(groups);
+    for (std::uint32_t g = 0; g < groups; ++g) {
+        rowSum += rowAt[g];
+        byteSum += byteAt[g];
+        rowAt[g] = rowSum - rowAt[g];
+        byteEnd[g] = byteSum;
+        byteAt[g] = byteSum - byteAt[g];
+    }
+
+    RowList list;
+    list.bytes_ = BigArray<char>(byteSum);
+    list.rows_ = n;
+    list.starts_ = BigArray<std::uint64_t>(n + 1);
+    list.starts_[0] = 0;
+    char* const into = list.bytes_.data();
+    const char* const sourceEnd = source.bytes_.data() + source.bytes_.size();
+
+    // The rows are read in order and written to as many places as there are groups, each
+    // place filled front to back.
+    constexpr std::size_t block = 32;
+    for (std::size_t i = 0; i < n; ++i) {
+#if defined(__GNUC__)
+        // The places written to lie scattered: ask for those of a few rows ahead.
+        if (i + 8 < n) {
+            const std::uint32_t ahead = groupOf[i + 8];
+            __builtin_prefetch(into + byteAt[ahead], 1);
+            __builtin_prefetch(list.starts_.data() + rowAt[ahead] + 1, 1);
+        }
+#endif
+        const std::uint32_t g = groupOf[i];
+        const std::string_view row = source[i];
+        const std::uint64_t at = byteAt[g];
+        // A short row goes as one block of fixed size where that stays inside its group's
+        // unfilled part and inside the source; the rest of the block is written over later.
+        if (row.size() <= block && at + block <= byteEnd[g] && row.data() + block <= sourceEnd) {
+            std::memcpy(into + at, row.data(), block);
+        } else {
+            std::memcpy(into + at, row.data(), row.size());
+        }
+        byteAt[g] = at + row.size();
+        list.starts_[++rowAt[g]] = at + row.size();
     }
     return list;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/bigarray.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,12 +28,12 @@ public:
         const std::uint64_t begin = starts_[i] & offsetMask;
         const std::uint64_t next = starts_[i + 1];
         const std::uint64_t end = (next & offsetMask) - (next >> breakShift);
-        return std::string_view(bytes_.get() + begin, static_cast<std::size_t>(end - begin));
+        return std::string_view(bytes_.data() + begin, static_cast<std::size_t>(end - begin));
     }
 
     // Bytes held for the rows and their offsets, for memory accounting.
     std::size_t memoryUsed() const {
-        return byteCount_ + (rows_ + 1) * sizeof(std::uint64_t) * (starts_ ? 1 : 0);
+        return bytes_.size() + starts_.size() * sizeof(std::uint64_t);
     }
 
     // Splits text into rows by the data file's line rules: a line ends at CR LF, a lone CR
@@ -40,12 +41,18 @@ public:
     // NUL byte ends the text. Every other byte stays part of its row.
     static RowList fromText(std::string_view text);
 
-    // The same, taking over a buffer of `size` bytes (as read from a file) without copying
-    // it: the rows stay in place, their line breaks between them.
-    static RowList fromBytes(std::unique_ptr<char[]> bytes, std::size_t size);
+    // The same, taking over the first `size` bytes of a buffer (as read from a file) without
+    // copying them: the rows stay in place, their line breaks between them.
+    static RowList fromBytes(BigArray<char> bytes, std::size_t size);
 
     // A list holding the given rows of another list, in the given order.
     static RowList gather(const RowList& source, const std::vector<std::uint32_t>& order);
+    static RowList gather(const RowList& source, const std::uint32_t* order, std::size_t count);
+
+    // A list holding the rows of another list, group by group: row i of the source goes into
+    // group groupOf[i] (below `groups`), and within a group the rows keep their order.
+    static RowList distribute(const RowList& source, const std::uint32_t* groupOf,
+                              std::uint32_t groups);
 
 private:
     // Each entry of the offset table holds where a row begins and, in its top bits, how long
@@ -54,9 +61,8 @@ private:
     static constexpr int breakShift = 62;
     static constexpr std::uint64_t offsetMask = (std::uint64_t{1} << breakShift) - 1;
 
-    std::unique_ptr<char[]> bytes_;           // the text the rows were split from
-    std::size_t byteCount_ = 0;               // bytes held in bytes_
-    std::unique_ptr<std::uint64_t[]> starts_; // rows_ + 1 entries, as above
+    BigArray<char> bytes_;           // the text the rows were split from
+    BigArray<std::uint64_t> starts_; // rows_ + 1 entries, as above
     std::size_t rows_ = 0;
 };
 

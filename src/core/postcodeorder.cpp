@@ -1,0 +1,270 @@
+#include "core/postcodeorder.h"
+
+#include "core/collation.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace kalvoro {
+
+// How this order is made fast without changing it.
+//
+// Take two rows whose first 8 bytes have the same collation weights (a row shorter than 8
+// bytes padded with weight 0). Their collation comparison is decided by the letters of the
+// rest, then by the raw bytes. Name order (the file's order) compares the same letters of the
+// name (column 9 on) first, then the codes' raw bytes (the codes tie in letters already), then
+// the rows' raw bytes; where the letters tie the rows are equally long and the first raw byte
+// that differs decides both, so the two orders agree on such rows. Hence: distribute the rows
+// stably by the weights of their first 8 bytes, and where the rows stand in name order already
+// (as the data file keeps them) the order within each group is finished. Only a file out of
+// name order needs its groups sorted by comparison.
+//
+// Almost every row is a four-digit code and four blanks. Those go into one of 10,000 groups by
+// their code in a single counting pass; all other rows are sorted by their 8-byte weight key
+// and merged in.
+
+namespace {
+
+constexpr std::uint16_t codeCount = 10000;
+constexpr std::uint16_t notACode = codeCount;
+
+// The collation weights of up to 8 bytes of a row from byte `from` on, first byte highest,
+// 0 past the end.
+std::uint64_t weightPrefix(std::string_view row, std::size_t from) {
+    std::uint64_t key = 0;
+    for (std::size_t i = from; i < from + 8; ++i) {
+        key <<= 8;
+        if (i < row.size()) {
+            key |= collation::weight[static_cast<unsigned char>(row[i])];
+        }
+    }
+    return key;
+}
+
+// The code of a row that begins with four digits and four blanks, else notACode.
+std::uint16_t codeOf(std::string_view row) {
+    if (row.size() < 8 || std::memcmp(row.data() + 4, "    ", 4) != 0) {
+        return notACode;
+    }
+    unsigned code = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const unsigned digit = static_cast<unsigned char>(row[i]) - unsigned{'0'};
+        if (digit > 9) {
+            return notACode;
+        }
+        code = code * 10 + digit;
+    }
+    return static_cast<std::uint16_t>(code);
+}
+
+// The weight key of the rows that carry a code.
+std::uint64_t keyOfCode(unsigned code) {
+    char row[8] = {'0', '0', '0', '0', ' ', ' ', ' ', ' '};
+    for (int i = 3; i >= 0; --i) {
+        row[i] = static_cast<char>('0' + code % 10);
+        code /= 10;
+    }
+    return weightPrefix(std::string_view(row, 8), 0);
+}
+
+bool isCode(const char* code) {
+    for (int i = 0; i < 4; ++i) {
+        if (static_cast<unsigned char>(code[i]) - unsigned{'0'} > 9) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether row b stands after row a in name order, as compareNameOrder says, but quick for
+// the usual neighbours in a data file: well-formed rows whose names first differ in a letter,
+// or that share a name and differ in the code. Equal bytes are skipped eight at a time.
+bool comesAfter(std::string_view a, std::string_view b) {
+    constexpr std::size_t nameColumn = 8;
+    if (a.size() > nameColumn && b.size() > nameColumn) {
+        const char* const nameA = a.data() + nameColumn;
+        const char* const nameB = b.data() + nameColumn;
+        const std::size_t lengthA = a.size() - nameColumn;
+        const std::size_t lengthB = b.size() - nameColumn;
+        const std::size_t common = std::min(lengthA, lengthB);
+        std::size_t i = 0;
+        while (i + 8 <= common && std::memcmp(nameA + i, nameB + i, 8) == 0) {
+            i += 8;
+        }
+        // Up to here the bytes, and so the weights, are equal.
+        for (; i < common; ++i) {
+            const int wa = collation::weight[static_cast<unsigned char>(nameA[i])];
+            const int wb = collation::weight[static_cast<unsigned char>(nameB[i])];
+            if (wa != wb) {
+                return wa > wb;
+            }
+        }
+        if (lengthA != lengthB) {
+            return lengthA > lengthB;
+        }
+        // The names tie in letters: the codes decide, and digits compare as their bytes.
+        if (isCode(a.data()) && isCode(b.data())) {
+            const int c = std::memcmp(a.data(), b.data(), 4);
+            if (c != 0) {
+                return c > 0;
+            }
+        }
+    }
+    return compareNameOrder(a, b) > 0;
+}
+
+// Sorts row numbers by the collation with a plain comparison sort, keys first.
+void sortByComparison(const RowList& rows, std::uint32_t* first, std::uint32_t* last) {
+    struct Entry {
+        std::uint64_t head;
+        std::uint64_t next;
+        std::uint32_t row;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(last - first));
+    for (const std::uint32_t* i = first; i != last; ++i) {
+        entries.push_back({weightPrefix(rows[*i], 0), weightPrefix(rows[*i], 8), *i});
+    }
+    std::sort(entries.begin(), entries.end(), [&rows](const Entry& a, const Entry& b) {
+        if (a.head != b.head) {
+            return a.head < b.head;
+        }
+        if (a.next != b.next) {
+            return a.next < b.next;
+        }
+        const int c = collation::compare(rows[a.row], rows[b.row]);
+        return c != 0 ? c < 0 : a.row < b.row;
+    });
+    for (const Entry& e : entries) {
+        *first++ = e.row;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The groups that postcode order puts the rows in, in that order: one for each code that
+// occurs, and one for each row without a code, merged in by weight key.
+struct Groups {
+    BigArray<std::uint32_t> groupOf; // for each row
+    std::uint32_t count = 0;
+    bool nameOrdered = true; // the rows stand in name order, so every group is in order
+};
+
+Groups groupsOf(const RowList& rows) {
+    const std::size_t n = rows.size();
+    Groups groups;
+    groups.groupOf = BigArray<std::uint32_t>(n);
+
+    // One pass in list order: each row's code, and whether the list is in name order.
+    std::vector<std::uint32_t> counts(codeCount, 0);
+    std::vector<std::uint32_t> others;
+    std::string_view previous;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view row = rows[i];
+        if (groups.nameOrdered && i > 0 && comesAfter(previous, row)) {
+            groups.nameOrdered = false;
+        }
+        previous = row;
+        const std::uint16_t code = codeOf(row);
+        groups.groupOf[i] = code;
+        if (code == notACode) {
+            others.push_back(static_cast<std::uint32_t>(i));
+        } else {
+            ++counts[code];
+        }
+    }
+
+    // The rows without a code by weight key; the order within one key does not matter here,
+    // as those rows are put in order with the others of their group later where need be.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(others.size());
+    for (std::size_t j = 0; j < others.size(); ++j) {
+        keyed[j] = {weightPrefix(rows[others[j]], 0), others[j]};
+    }
+    std::sort(keyed.begin(), keyed.end());
+
+    // Number the groups: each code's group follows the rows without a code whose key is
+    // lower. No such row has a code's key: those 8 bytes would give it the code. Rows without
+    // a code that share a key share a group.
+    std::vector<std::uint32_t> groupOfCode(codeCount, 0);
+    std::vector<std::uint32_t> groupOfOther(keyed.size(), 0);
+    std::uint32_t next = 0;
+    std::size_t other = 0;
+    const auto numberOthersBelow = [&](std::uint64_t key, bool all) {
+        for (; other < keyed.size() && (all || keyed[other].first < key); ++other) {
+            const bool sameKey = other > 0 && keyed[other - 1].first == keyed[other].first;
+            groupOfOther[other] = sameKey ? next - 1 : next++;
+        }
+    };
+    for (unsigned code = 0; code < codeCount; ++code) {
+        if (counts[code] != 0) {
+            numberOthersBelow(keyOfCode(code), false);
+            groupOfCode[code] = next++;
+        }
+    }
+    numberOthersBelow(0, true);
+    groups.count = next;
+
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t code = groups.groupOf[i];
+        if (code != notACode) {
+            groups.groupOf[i] = groupOfCode[code];
+        }
+    }
+    for (std::size_t j = 0; j < keyed.size(); ++j) {
+        groups.groupOf[keyed[j].second] = groupOfOther[j];
+    }
+    return groups;
+}
+
+// The row numbers group by group, in list order within each group, then each group that is
+// not in order already sorted by comparison.
+BigArray<std::uint32_t> orderOf(const RowList& rows, const Groups& groups) {
+    const std::size_t n = rows.size();
+    std::vector<std::uint32_t> ends(groups.count, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        ++ends[groups.groupOf[i]];
+    }
+    std::uint32_t sum = 0;
+    for (std::uint32_t& e : ends) {
+        sum += e;
+        e = sum - e; // the group's start for now
+    }
+    BigArray<std::uint32_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        order[ends[groups.groupOf[i]]++] = static_cast<std::uint32_t>(i);
+    }
+    if (!groups.nameOrdered) {
+        std::uint32_t begin = 0;
+        for (const std::uint32_t end : ends) {
+            if (end - begin > 1) {
+                sortByComparison(rows, order.data() + begin, order.data() + end);
+            }
+            begin = end;
+        }
+    }
+    return order;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
+    const BigArray<std::uint32_t> order = orderOf(rows, groupsOf(rows));
+    return std::vector<std::uint32_t>(order.data(), order.data() + order.size());
+}
+
+RowList inPostcodeOrder(const RowList& rows) {
+    const Groups groups = groupsOf(rows);
+    if (groups.nameOrdered) {
+        // Every group is in order as it stands: the rows go straight to their places, read
+        // in list order, so that no row is looked up at random.
+        return RowList::distribute(rows, groups.groupOf.data(), groups.count);
+    }
+    const BigArray<std::uint32_t> order = orderOf(rows, groups);
+    return RowList::gather(rows, order.data(), order.size());
+}
+
+} // namespace kalvoro
