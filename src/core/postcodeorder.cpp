@@ -115,8 +115,10 @@ bool comesAfter(std::string_view a, std::string_view b) {
     return compareNameOrder(a, b) > 0;
 }
 
-// Sorts row numbers by the collation with a plain comparison sort, keys first.
-void sortByComparison(const RowList& rows, std::uint32_t* first, std::uint32_t* last) {
+// Sorts row numbers by the collation with a plain comparison sort, keys first. The rows
+// share the weights of their first `from` bytes, so the keys start there.
+void sortByComparison(const RowList& rows, std::uint32_t* first, std::uint32_t* last,
+                      std::size_t from) {
     struct Entry {
         std::uint64_t head;
         std::uint64_t next;
@@ -125,7 +127,7 @@ void sortByComparison(const RowList& rows, std::uint32_t* first, std::uint32_t* 
     std::vector<Entry> entries;
     entries.reserve(static_cast<std::size_t>(last - first));
     for (const std::uint32_t* i = first; i != last; ++i) {
-        entries.push_back({weightPrefix(rows[*i], 0), weightPrefix(rows[*i], 8), *i});
+        entries.push_back({weightPrefix(rows[*i], from), weightPrefix(rows[*i], from + 8), *i});
     }
     std::sort(entries.begin(), entries.end(), [&rows](const Entry& a, const Entry& b) {
         if (a.head != b.head) {
@@ -241,7 +243,8 @@ BigArray<std::uint32_t> orderOf(const RowList& rows, const Groups& groups) {
         std::uint32_t begin = 0;
         for (const std::uint32_t end : ends) {
             if (end - begin > 1) {
-                sortByComparison(rows, order.data() + begin, order.data() + end);
+                // A group shares the weights of the first 8 bytes.
+                sortByComparison(rows, order.data() + begin, order.data() + end, 8);
             }
             begin = end;
         }

@@ -207,22 +207,25 @@ RowList RowList::gather(const RowList& source, const std::uint32_t* order, std::
 RowList RowList::distribute(const RowList& source, const std::uint32_t* groupOf,
                             std::uint32_t groups) {
     const std::size_t n = source.size();
-    // Each group's row count and length in bytes, then where each group begins.
-    std::vector<std::uint64_t> rowAt(groups, 0);
-    std::vector<std::uint64_t> byteAt(groups, 0);
+    // Where the next row of each group goes, and where the group's bytes end; together, so
+    // that one row's bookkeeping takes one cache line.
+    struct Place {
+        std::uint64_t row;
+        std::uint64_t byte;
+        std::uint64_t byteEnd;
+    };
+    std::vector<Place> places(groups, Place{0, 0, 0});
     for (std::size_t i = 0; i < n; ++i) {
-        ++rowAt[groupOf[i]];
-        byteAt[groupOf[i]] += source[i].size();
+        Place& place = places[groupOf[i]];
+        ++place.row;
+        place.byte += source[i].size();
     }
     std::uint64_t rowSum = 0;
     std::uint64_t byteSum = 0;
-    std::vector<std::uint64_t> byteEnd(groups);
-    for (std::uint32_t g = 0; g < groups; ++g) {
-        rowSum += rowAt[g];
-        byteSum += byteAt[g];
-        rowAt[g] = rowSum - rowAt[g];
-        byteEnd[g] = byteSum;
-        byteAt[g] = byteSum - byteAt[g];
+    for (Place& place : places) {
+        rowSum += place.row;
+        byteSum += place.byte;
+        place = Place{rowSum - place.row, byteSum - place.byte, byteSum};
     }
 
     RowList list;
@@ -231,6 +234,7 @@ RowList RowList::distribute(const RowList& source, const std::uint32_t* groupOf,
     list.starts_ = BigArray<std::uint64_t>(n + 1);
     list.starts_[0] = 0;
     char* const into = list.bytes_.data();
+    std::uint64_t* const ends = list.starts_.data() + 1;
     const char* const sourceEnd = source.bytes_.data() + source.bytes_.size();
 
     // The rows are read in order and written to as many places as there are groups, each
@@ -240,23 +244,23 @@ RowList RowList::distribute(const RowList& source, const std::uint32_t* groupOf,
 #if defined(__GNUC__)
         // The places written to lie scattered: ask for those of a few rows ahead.
         if (i + 8 < n) {
-            const std::uint32_t ahead = groupOf[i + 8];
-            __builtin_prefetch(into + byteAt[ahead], 1);
-            __builtin_prefetch(list.starts_.data() + rowAt[ahead] + 1, 1);
+            const Place& ahead = places[groupOf[i + 8]];
+            __builtin_prefetch(into + ahead.byte, 1);
+            __builtin_prefetch(ends + ahead.row, 1);
         }
 #endif
-        const std::uint32_t g = groupOf[i];
+        Place& place = places[groupOf[i]];
         const std::string_view row = source[i];
-        const std::uint64_t at = byteAt[g];
+        const std::uint64_t at = place.byte;
         // A short row goes as one block of fixed size where that stays inside its group's
         // unfilled part and inside the source; the rest of the block is written over later.
-        if (row.size() <= block && at + block <= byteEnd[g] && row.data() + block <= sourceEnd) {
+        if (row.size() <= block && at + block <= place.byteEnd && row.data() + block <= sourceEnd) {
             std::memcpy(into + at, row.data(), block);
         } else {
             std::memcpy(into + at, row.data(), row.size());
         }
-        byteAt[g] = at + row.size();
-        list.starts_[++rowAt[g]] = at + row.size();
+        place.byte = at + row.size();
+        ends[place.row++] = place.byte;
     }
     return list;
 }
