@@ -3,6 +3,7 @@
 #include "core/collation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -90,8 +91,17 @@ bool comesAfter(std::string_view a, std::string_view b) {
         const std::size_t lengthB = b.size() - nameColumn;
         const std::size_t common = std::min(lengthA, lengthB);
         std::size_t i = 0;
-        while (i + 8 <= common && std::memcmp(nameA + i, nameB + i, 8) == 0) {
-            i += 8;
+        for (; i + 8 <= common; i += 8) {
+            std::uint64_t wordA;
+            std::uint64_t wordB;
+            std::memcpy(&wordA, nameA + i, 8);
+            std::memcpy(&wordB, nameB + i, 8);
+            if (wordA != wordB) {
+                if constexpr (std::endian::native == std::endian::little) {
+                    i += static_cast<std::size_t>(std::countr_zero(wordA ^ wordB)) / 8;
+                }
+                break;
+            }
         }
         // Up to here the bytes, and so the weights, are equal.
         for (; i < common; ++i) {
@@ -153,6 +163,7 @@ namespace {
 struct Groups {
     BigArray<std::uint32_t> groupOf; // for each row
     std::uint32_t count = 0;
+    std::vector<RowList::GroupSize> sizes; // rows and bytes of each group
     bool nameOrdered = true; // the rows stand in name order, so every group is in order
 };
 
@@ -162,7 +173,7 @@ Groups groupsOf(const RowList& rows) {
     groups.groupOf = BigArray<std::uint32_t>(n);
 
     // One pass in list order: each row's code, and whether the list is in name order.
-    std::vector<std::uint32_t> counts(codeCount, 0);
+    std::vector<RowList::GroupSize> codeSizes(codeCount, RowList::GroupSize{0, 0});
     std::vector<std::uint32_t> others;
     std::string_view previous;
     for (std::size_t i = 0; i < n; ++i) {
@@ -176,7 +187,8 @@ Groups groupsOf(const RowList& rows) {
         if (code == notACode) {
             others.push_back(static_cast<std::uint32_t>(i));
         } else {
-            ++counts[code];
+            ++codeSizes[code].rows;
+            codeSizes[code].bytes += row.size();
         }
     }
 
@@ -198,12 +210,19 @@ Groups groupsOf(const RowList& rows) {
     const auto numberOthersBelow = [&](std::uint64_t key, bool all) {
         for (; other < keyed.size() && (all || keyed[other].first < key); ++other) {
             const bool sameKey = other > 0 && keyed[other - 1].first == keyed[other].first;
-            groupOfOther[other] = sameKey ? next - 1 : next++;
+            if (!sameKey) {
+                groups.sizes.push_back({0, 0});
+                ++next;
+            }
+            groupOfOther[other] = next - 1;
+            ++groups.sizes.back().rows;
+            groups.sizes.back().bytes += rows[keyed[other].second].size();
         }
     };
     for (unsigned code = 0; code < codeCount; ++code) {
-        if (counts[code] != 0) {
+        if (codeSizes[code].rows != 0) {
             numberOthersBelow(keyOfCode(code), false);
+            groups.sizes.push_back(codeSizes[code]);
             groupOfCode[code] = next++;
         }
     }
@@ -227,13 +246,10 @@ Groups groupsOf(const RowList& rows) {
 BigArray<std::uint32_t> orderOf(const RowList& rows, const Groups& groups) {
     const std::size_t n = rows.size();
     std::vector<std::uint32_t> ends(groups.count, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        ++ends[groups.groupOf[i]];
-    }
     std::uint32_t sum = 0;
-    for (std::uint32_t& e : ends) {
-        sum += e;
-        e = sum - e; // the group's start for now
+    for (std::uint32_t g = 0; g < groups.count; ++g) {
+        ends[g] = sum; // the group's start for now
+        sum += static_cast<std::uint32_t>(groups.sizes[g].rows);
     }
     BigArray<std::uint32_t> order(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -264,7 +280,7 @@ RowList inPostcodeOrder(const RowList& rows) {
     if (groups.nameOrdered) {
         // Every group is in order as it stands: the rows go straight to their places, read
         // in list order, so that no row is looked up at random.
-        return RowList::distribute(rows, groups.groupOf.data(), groups.count);
+        return RowList::distribute(rows, groups.groupOf.data(), groups.sizes);
     }
     const BigArray<std::uint32_t> order = orderOf(rows, groups);
     return RowList::gather(rows, order.data(), order.size());

@@ -205,7 +205,7 @@ RowList RowList::gather(const RowList& source, const std::uint32_t* order, std::
 }
 
 RowList RowList::distribute(const RowList& source, const std::uint32_t* groupOf,
-                            std::uint32_t groups) {
+                            const std::vector<GroupSize>& sizes) {
     const std::size_t n = source.size();
     // Where the next row of each group goes, and where the group's bytes end; together, so
     // that one row's bookkeeping takes one cache line.
@@ -214,18 +214,13 @@ RowList RowList::distribute(const RowList& source, const std::uint32_t* groupOf,
         std::uint64_t byte;
         std::uint64_t byteEnd;
     };
-    std::vector<Place> places(groups, Place{0, 0, 0});
-    for (std::size_t i = 0; i < n; ++i) {
-        Place& place = places[groupOf[i]];
-        ++place.row;
-        place.byte += source[i].size();
-    }
+    std::vector<Place> places(sizes.size());
     std::uint64_t rowSum = 0;
     std::uint64_t byteSum = 0;
-    for (Place& place : places) {
-        rowSum += place.row;
-        byteSum += place.byte;
-        place = Place{rowSum - place.row, byteSum - place.byte, byteSum};
+    for (std::size_t g = 0; g < sizes.size(); ++g) {
+        places[g] = Place{rowSum, byteSum, byteSum + sizes[g].bytes};
+        rowSum += sizes[g].rows;
+        byteSum += sizes[g].bytes;
     }
 
     RowList list;
@@ -240,11 +235,12 @@ RowList RowList::distribute(const RowList& source, const std::uint32_t* groupOf,
     // The rows are read in order and written to as many places as there are groups, each
     // place filled front to back.
     constexpr std::size_t block = 32;
+    constexpr std::size_t prefetchDistance = 16;
     for (std::size_t i = 0; i < n; ++i) {
 #if defined(__GNUC__)
         // The places written to lie scattered: ask for those of a few rows ahead.
-        if (i + 8 < n) {
-            const Place& ahead = places[groupOf[i + 8]];
+        if (i + prefetchDistance < n) {
+            const Place& ahead = places[groupOf[i + prefetchDistance]];
             __builtin_prefetch(into + ahead.byte, 1);
             __builtin_prefetch(ends + ahead.row, 1);
         }

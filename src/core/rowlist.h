@@ -50,9 +50,14 @@ public:
     static RowList gather(const RowList& source, const std::uint32_t* order, std::size_t count);
 
     // A list holding the rows of another list, group by group: row i of the source goes into
-    // group groupOf[i] (below `groups`), and within a group the rows keep their order.
+    // group groupOf[i], and within a group the rows keep their order. `sizes` gives each
+    // group's number of rows and their length in bytes, breaks not counted.
+    struct GroupSize {
+        std::uint64_t rows;
+        std::uint64_t bytes;
+    };
     static RowList distribute(const RowList& source, const std::uint32_t* groupOf,
-                              std::uint32_t groups);
+                              const std::vector<GroupSize>& sizes);
 
 private:
     // Each entry of the offset table holds where a row begins and, in its top bits, how long
