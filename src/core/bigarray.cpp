@@ -14,6 +14,7 @@ namespace {
 
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
 constexpr std::size_t largePage = std::size_t{2} << 20;
+constexpr std::size_t smallPage = 4096;
 #endif
 
 } // namespace
@@ -29,8 +30,13 @@ void* allocate(std::size_t bytes) {
         if (::posix_memalign(&block, largePage, bytes) != 0) {
             throw std::bad_alloc();
         }
-        // Only a hint: without large pages the block works the same.
+        // Only hints: without large pages the block works the same. The pages are then
+        // put in place with one call instead of one fault each, which matters most for the
+        // tail in small pages (a fault traps to the hypervisor on a virtual machine).
         ::madvise(block, bytes / largePage * largePage, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+        ::madvise(block, (bytes + smallPage - 1) / smallPage * smallPage, MADV_POPULATE_WRITE);
+#endif
         return block;
     }
 #endif
