@@ -19,8 +19,9 @@ namespace kalvoro {
 // the rows' raw bytes; where the letters tie the rows are equally long and the first raw byte
 // that differs decides both, so the two orders agree on such rows. Hence: distribute the rows
 // stably by the weights of their first 8 bytes, and where the rows stand in name order already
-// (as the data file keeps them) the order within each group is finished. Only a file out of
-// name order needs its groups sorted by comparison.
+// (as the data file keeps them) the order within each group is finished. Each group is still
+// checked, neighbour against neighbour (cheap: in a group they mostly differ in the first
+// letter of the name), and a group out of order is sorted by comparison.
 //
 // Almost every row is a four-digit code and four blanks. Those go into one of 10,000 groups by
 // their code in a single counting pass; all other rows are sorted by their 8-byte weight key
@@ -70,32 +71,21 @@ std::uint64_t keyOfCode(unsigned code) {
     return weightPrefix(std::string_view(row, 8), 0);
 }
 
-bool isCode(const char* code) {
-    for (int i = 0; i < 4; ++i) {
-        if (static_cast<unsigned char>(code[i]) - unsigned{'0'} > 9) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Whether row b stands after row a in name order, as compareNameOrder says, but quick for
-// the usual neighbours in a data file: well-formed rows whose names first differ in a letter,
-// or that share a name and differ in the code. Equal bytes are skipped eight at a time.
-bool comesAfter(std::string_view a, std::string_view b) {
-    constexpr std::size_t nameColumn = 8;
-    if (a.size() > nameColumn && b.size() > nameColumn) {
-        const char* const nameA = a.data() + nameColumn;
-        const char* const nameB = b.data() + nameColumn;
-        const std::size_t lengthA = a.size() - nameColumn;
-        const std::size_t lengthB = b.size() - nameColumn;
-        const std::size_t common = std::min(lengthA, lengthB);
+// Whether row b may follow row a, two rows whose first 8 bytes weigh the same: what
+// collation::compare(a, b) <= 0 says, but quick where the names differ in a letter, the usual
+// case. Equal bytes are skipped eight at a time.
+bool inOrder(std::string_view a, std::string_view b) {
+    constexpr std::size_t from = 8;
+    if (a.size() > from && b.size() > from) {
+        const char* const restA = a.data() + from;
+        const char* const restB = b.data() + from;
+        const std::size_t common = std::min(a.size(), b.size()) - from;
         std::size_t i = 0;
         for (; i + 8 <= common; i += 8) {
             std::uint64_t wordA;
             std::uint64_t wordB;
-            std::memcpy(&wordA, nameA + i, 8);
-            std::memcpy(&wordB, nameB + i, 8);
+            std::memcpy(&wordA, restA + i, 8);
+            std::memcpy(&wordB, restB + i, 8);
             if (wordA != wordB) {
                 if constexpr (std::endian::native == std::endian::little) {
                     i += static_cast<std::size_t>(std::countr_zero(wordA ^ wordB)) / 8;
@@ -105,24 +95,17 @@ bool comesAfter(std::string_view a, std::string_view b) {
         }
         // Up to here the bytes, and so the weights, are equal.
         for (; i < common; ++i) {
-            const int wa = collation::weight[static_cast<unsigned char>(nameA[i])];
-            const int wb = collation::weight[static_cast<unsigned char>(nameB[i])];
+            const int wa = collation::weight[static_cast<unsigned char>(restA[i])];
+            const int wb = collation::weight[static_cast<unsigned char>(restB[i])];
             if (wa != wb) {
-                return wa > wb;
+                return wa < wb;
             }
         }
-        if (lengthA != lengthB) {
-            return lengthA > lengthB;
-        }
-        // The names tie in letters: the codes decide, and digits compare as their bytes.
-        if (isCode(a.data()) && isCode(b.data())) {
-            const int c = std::memcmp(a.data(), b.data(), 4);
-            if (c != 0) {
-                return c > 0;
-            }
+        if (a.size() != b.size()) {
+            return a.size() < b.size(); // equal letters so far: the shorter first
         }
     }
-    return compareNameOrder(a, b) > 0;
+    return collation::compare(a, b) <= 0;
 }
 
 // Sorts row numbers by the collation with a plain comparison sort, keys first. The rows
@@ -164,7 +147,6 @@ struct Groups {
     BigArray<std::uint32_t> groupOf; // for each row
     std::uint32_t count = 0;
     std::vector<RowList::GroupSize> sizes; // rows and bytes of each group
-    bool nameOrdered = true; // the rows stand in name order, so every group is in order
 };
 
 Groups groupsOf(const RowList& rows) {
@@ -172,16 +154,11 @@ Groups groupsOf(const RowList& rows) {
     Groups groups;
     groups.groupOf = BigArray<std::uint32_t>(n);
 
-    // One pass in list order: each row's code, and whether the list is in name order.
+    // One pass in list order: each row's code, and each code's rows and bytes.
     std::vector<RowList::GroupSize> codeSizes(codeCount, RowList::GroupSize{0, 0});
     std::vector<std::uint32_t> others;
-    std::string_view previous;
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view row = rows[i];
-        if (groups.nameOrdered && i > 0 && comesAfter(previous, row)) {
-            groups.nameOrdered = false;
-        }
-        previous = row;
         const std::uint16_t code = codeOf(row);
         groups.groupOf[i] = code;
         if (code == notACode) {
@@ -255,15 +232,15 @@ BigArray<std::uint32_t> orderOf(const RowList& rows, const Groups& groups) {
     for (std::size_t i = 0; i < n; ++i) {
         order[ends[groups.groupOf[i]]++] = static_cast<std::uint32_t>(i);
     }
-    if (!groups.nameOrdered) {
-        std::uint32_t begin = 0;
-        for (const std::uint32_t end : ends) {
-            if (end - begin > 1) {
-                // A group shares the weights of the first 8 bytes.
+    std::uint32_t begin = 0;
+    for (const std::uint32_t end : ends) {
+        for (std::uint32_t k = begin + 1; k < end; ++k) {
+            if (!inOrder(rows[order[k - 1]], rows[order[k]])) {
                 sortByComparison(rows, order.data() + begin, order.data() + end, 8);
+                break;
             }
-            begin = end;
         }
+        begin = end;
     }
     return order;
 }
@@ -276,14 +253,33 @@ std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
 }
 
 RowList inPostcodeOrder(const RowList& rows) {
+    // The rows go straight to their groups, read in list order, so that no row is looked up
+    // at random. In a list in name order, as the data file is, every group is in order then.
     const Groups groups = groupsOf(rows);
-    if (groups.nameOrdered) {
-        // Every group is in order as it stands: the rows go straight to their places, read
-        // in list order, so that no row is looked up at random.
-        return RowList::distribute(rows, groups.groupOf.data(), groups.sizes);
+    RowList ordered = RowList::distribute(rows, groups.groupOf.data(), groups.sizes);
+
+    // Otherwise the groups out of order are sorted, each in its place.
+    std::size_t begin = 0;
+    std::vector<std::uint32_t> group;
+    for (const RowList::GroupSize& size : groups.sizes) {
+        const std::size_t end = begin + size.rows;
+        std::string_view previous = begin < end ? ordered[begin] : std::string_view();
+        for (std::size_t k = begin + 1; k < end; ++k) {
+            const std::string_view row = ordered[k];
+            if (!inOrder(previous, row)) {
+                group.resize(end - begin);
+                for (std::size_t j = 0; j < group.size(); ++j) {
+                    group[j] = static_cast<std::uint32_t>(begin + j);
+                }
+                sortByComparison(ordered, group.data(), group.data() + group.size(), 8);
+                ordered.reorder(begin, group.data(), group.size());
+                break;
+            }
+            previous = row;
+        }
+        begin = end;
     }
-    const BigArray<std::uint32_t> order = orderOf(rows, groups);
-    return RowList::gather(rows, order.data(), order.size());
+    return ordered;
 }
 
 } // namespace kalvoro

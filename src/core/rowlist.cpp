@@ -261,4 +261,23 @@ RowList RowList::distribute(const RowList& source, const std::uint32_t* groupOf,
     return list;
 }
 
+void RowList::reorder(std::size_t first, const std::uint32_t* order, std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    const std::uint64_t begin = starts_[first];
+    const std::uint64_t end = starts_[first + count];
+    const std::string saved(bytes_.data() + begin, static_cast<std::size_t>(end - begin));
+    const std::vector<std::uint64_t> oldStarts(starts_.data() + first,
+                                               starts_.data() + first + count + 1);
+    std::uint64_t at = begin;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t row = order[k] - first;
+        const std::uint64_t length = oldStarts[row + 1] - oldStarts[row];
+        std::memcpy(bytes_.data() + at, saved.data() + (oldStarts[row] - begin), length);
+        at += length;
+        starts_[first + k + 1] = at;
+    }
+}
+
 } // namespace kalvoro

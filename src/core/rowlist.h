@@ -60,6 +60,12 @@ public:
                               const std::vector<GroupSize>& sizes);
 
 private:
+    friend RowList inPostcodeOrder(const RowList& rows);
+
+    // Puts rows first to first + count - 1 in the given order (row numbers from that range).
+    // Only for lists made by gather or distribute, which hold no line breaks.
+    void reorder(std::size_t first, const std::uint32_t* order, std::size_t count);
+
     // Each entry of the offset table holds where a row begins and, in its top bits, how long
     // the line break before that place is (0, 1 or 2 bytes): row i ends where row i + 1
     // begins, less that break. The breaks stay in the buffer, so splitting moves no byte.
