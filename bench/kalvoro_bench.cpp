@@ -2,6 +2,10 @@
 // where everything must feel instant) and a generated file of a million rows, the size the
 // design is held to. Run with repetitions and read the medians:
 //   kalvoro_bench --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
+//
+// Two baselines run beside the load, so that its cost can be read as a ratio to what this
+// machine needs for the bytes alone at this moment: reading the file into one buffer, and one
+// pass over such a buffer that finds every line break with memchr.
 
 #include "core/datafile.h"
 #include "core/postcodelookup.h"
@@ -9,9 +13,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -76,6 +85,62 @@ template <typename F> double secondsOf(F&& f) {
     const auto start = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reads the whole file into one fresh buffer: the first baseline.
+std::unique_ptr<char[]> readWhole(const fs::path& file, std::size_t& size) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
+    size = static_cast<std::size_t>(info.st_size);
+    std::unique_ptr<char[]> bytes(new char[size]);
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t got = ::read(fd, bytes.get() + filled, size - filled);
+        if (got <= 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    size = filled;
+    return bytes;
+}
+
+void BM_BaselineRead(benchmark::State& state) {
+    const fs::path& file = dataFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::size_t size = 0;
+        std::unique_ptr<char[]> bytes = readWhole(file, size);
+        benchmark::DoNotOptimize(bytes.get());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(dataName(static_cast<int>(state.range(0))));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(file)));
+}
+
+// One pass over the file's bytes, already in memory, that stops at every line feed: the
+// second baseline.
+void BM_BaselineFindBreaks(benchmark::State& state) {
+    const fs::path& file = dataFile(static_cast<int>(state.range(0)));
+    std::size_t size = 0;
+    const std::unique_ptr<char[]> bytes = readWhole(file, size);
+    std::size_t breaks = 0;
+    for (auto _ : state) {
+        breaks = 0;
+        const char* p = bytes.get();
+        const char* const end = p + size;
+        while (const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
+            ++breaks;
+            p = static_cast<const char*>(found) + 1;
+        }
+        benchmark::DoNotOptimize(breaks);
+    }
+    state.counters["breaks"] = static_cast<double>(breaks);
+    state.SetLabel(dataName(static_cast<int>(state.range(0))));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
 void BM_Load(benchmark::State& state) {
@@ -180,6 +245,8 @@ void bothFiles(benchmark::internal::Benchmark* b) {
 
 } // namespace
 
+BENCHMARK(BM_BaselineRead)->Apply(bothFiles);
+BENCHMARK(BM_BaselineFindBreaks)->Apply(bothFiles);
 BENCHMARK(BM_Load)->Apply(bothFiles);
 BENCHMARK(BM_SortOnPostcodeFirst)->Apply(bothFiles)->UseManualTime();
 BENCHMARK(BM_SortOnPostcodeAgain)->Apply(bothFiles)->UseManualTime();

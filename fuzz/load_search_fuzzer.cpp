@@ -7,6 +7,7 @@
 #include "core/collation.h"
 #include "core/datafile.h"
 #include "core/postcodelookup.h"
+#include "core/postcodeorder.h"
 #include "core/rowlist.h"
 
 #include <algorithm>
@@ -140,6 +141,48 @@ std::vector<std::string> postcodeOrder(std::vector<std::string> rows) {
     return rows;
 }
 
+// The rows of a list, in the order of the given row numbers.
+std::vector<std::string> rowsByNumber(const RowList& list,
+                                      const std::vector<std::uint32_t>& order) {
+    std::vector<std::string> rows;
+    for (const std::uint32_t i : order) {
+        rows.emplace_back(list[i]);
+    }
+    return rows;
+}
+
+std::vector<std::string> rowsOf(const RowList& list) {
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        rows.emplace_back(list[i]);
+    }
+    return rows;
+}
+
+// Postcode order is made one way for rows in name order (the data file's order) and another
+// for rows out of it: both must give the comparison sort's order, by row number and as a copy.
+void checkPostcodeOrder(const std::vector<std::string>& rows,
+                        const std::vector<std::string>& sorted) {
+    std::vector<std::string> sortedByName = rows;
+    std::sort(sortedByName.begin(), sortedByName.end(),
+              [](const std::string& a, const std::string& b) {
+                  return kalvoro::compareNameOrder(a, b) < 0;
+              });
+    const std::vector<std::string>& named = sortedByName;
+    for (const std::vector<std::string>* given : {&rows, &named}) {
+        std::string text;
+        for (const std::string& row : *given) {
+            text += row;
+            text += '\n';
+        }
+        const RowList list = RowList::fromText(text);
+        check(rowsByNumber(list, kalvoro::postcodeOrder(list)) == sorted,
+              "the row numbers in postcode order differ from the comparison sort");
+        check(rowsOf(kalvoro::inPostcodeOrder(list)) == sorted,
+              "the copy in postcode order differs from the comparison sort");
+    }
+}
+
 // One search, checked against a walk over the displayed rows that tests every row the search
 // has to test, in the order it has to test them.
 void searchAndCheck(PostcodeLookup& lookup, std::string_view text,
@@ -263,6 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(lookup.list().currentRow() == (expected.empty() ? -1 : 0), "row 0 is not current");
 
     const std::vector<std::string> sorted = postcodeOrder(expected);
+    checkPostcodeOrder(expected, sorted);
 
     // To postcode order and back gives the file's order exactly, with row 0 current again.
     lookup.sortOnPostcode();

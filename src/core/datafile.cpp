@@ -3,6 +3,8 @@
 #include "core/apperror.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #ifdef _WIN32
@@ -100,18 +102,20 @@ std::filesystem::path dataFilePath(const std::filesystem::path& folder) {
 }
 
 RowList loadDataFile(const std::filesystem::path& file) {
-    std::size_t expected = 0;
-    const Descriptor fd = openRegularFile(file, expected);
+    std::size_t capacity = 0;
+    const Descriptor fd = openRegularFile(file, capacity);
 
-    std::string bytes(expected, '\0');
+    // The buffer is left uninitialised: the read is the first to touch its pages, so the bytes
+    // are written once.
+    BigArray<char> bytes(capacity);
     std::size_t filled = 0;
     char more[65536];
     for (;;) {
         // Read into the buffer sized from the file's length; should the file have grown
-        // since, whatever follows is appended in chunks.
-        const bool inBuffer = filled < bytes.size();
+        // since, the buffer grows to take what follows.
+        const bool inBuffer = filled < capacity;
         char* into = inBuffer ? bytes.data() + filled : more;
-        const std::size_t room = inBuffer ? bytes.size() - filled : sizeof more;
+        const std::size_t room = inBuffer ? capacity - filled : sizeof more;
         const auto got = readSome(fd, into, room);
         if (got < 0) {
             closeDescriptor(fd);
@@ -121,13 +125,16 @@ RowList loadDataFile(const std::filesystem::path& file) {
             break;
         }
         if (!inBuffer) {
-            bytes.append(more, static_cast<std::size_t>(got));
+            capacity = std::max(2 * capacity, filled + sizeof more);
+            BigArray<char> larger(capacity);
+            std::memcpy(larger.data(), bytes.data(), filled);
+            std::memcpy(larger.data() + filled, more, static_cast<std::size_t>(got));
+            bytes = std::move(larger);
         }
         filled += static_cast<std::size_t>(got);
     }
     closeDescriptor(fd);
-    bytes.resize(filled);
-    return RowList::fromText(std::move(bytes));
+    return RowList::fromBytes(std::move(bytes), filled);
 }
 
 std::string displayPath(const std::filesystem::path& path) {

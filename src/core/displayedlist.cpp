@@ -1,7 +1,7 @@
 #include "core/displayedlist.h"
 
 #include "core/apperror.h"
-#include "core/collation.h"
+#include "core/postcodeorder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,49 +10,6 @@
 #include <vector>
 
 namespace kalvoro {
-
-namespace {
-
-// The collation weights of up to 8 bytes of a row from byte `from` on, first byte highest,
-// 0 past the end. Ordering by these keys first spares most full comparisons in a sort.
-std::uint64_t weightPrefix(std::string_view row, std::size_t from) {
-    std::uint64_t key = 0;
-    for (std::size_t i = from; i < from + 8; ++i) {
-        key <<= 8;
-        if (i < row.size()) {
-            key |= collation::weight[static_cast<unsigned char>(row[i])];
-        }
-    }
-    return key;
-}
-
-std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
-    struct Entry {
-        std::uint64_t head;
-        std::uint64_t next;
-        std::uint32_t row;
-    };
-    std::vector<Entry> entries(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        entries[i] = {weightPrefix(rows[i], 0), weightPrefix(rows[i], 8),
-                      static_cast<std::uint32_t>(i)};
-    }
-    std::sort(entries.begin(), entries.end(), [&rows](const Entry& a, const Entry& b) {
-        if (a.head != b.head) {
-            return a.head < b.head;
-        }
-        if (a.next != b.next) {
-            return a.next < b.next;
-        }
-        return collation::compare(rows[a.row], rows[b.row]) < 0;
-    });
-    std::vector<std::uint32_t> order(entries.size());
-    std::transform(entries.begin(), entries.end(), order.begin(),
-                   [](const Entry& e) { return e.row; });
-    return order;
-}
-
-} // namespace
 
 void DisplayedList::replaceItems(std::shared_ptr<const RowList> rows) {
     // Rows are numbered with int, as list controls number them; a file of more than two
@@ -98,8 +55,7 @@ void DisplayedList::putInPostcodeOrder() {
         // making the new one fail.
         sortedSource_.reset();
         sortedCopy_.reset();
-        sortedCopy_ =
-            std::make_shared<const RowList>(RowList::gather(*rows_, postcodeOrder(*rows_)));
+        sortedCopy_ = std::make_shared<const RowList>(inPostcodeOrder(*rows_));
         sortedSource_ = rows_;
     }
     rows_ = sortedCopy_;

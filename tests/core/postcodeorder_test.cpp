@@ -1,0 +1,139 @@
+#include "core/collation.h"
+#include "core/postcodeorder.h"
+#include "core/rowlist.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kalvoro {
+namespace {
+
+// The order as a plain comparison sort of whole rows gives it: what the fast order must match.
+std::vector<std::string> comparisonSorted(std::vector<std::string> rows) {
+    std::sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) {
+        return collation::compare(a, b) < 0;
+    });
+    return rows;
+}
+
+std::vector<std::string> nameSorted(std::vector<std::string> rows) {
+    std::sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) {
+        return compareNameOrder(a, b) < 0;
+    });
+    return rows;
+}
+
+// The rows in postcode order both ways the core offers it: as row numbers and as an ordered
+// copy of the list. The two must agree before either is compared with the plain sort.
+std::vector<std::string> inPostcodeOrder(const std::vector<std::string>& rows) {
+    const RowList list = RowList::fromText(test::fileText(rows));
+    std::vector<std::string> byNumber;
+    for (const std::uint32_t i : postcodeOrder(list)) {
+        byNumber.emplace_back(list[i]);
+    }
+    const std::vector<std::string> copied = test::rowsOf(kalvoro::inPostcodeOrder(list));
+    EXPECT_EQ(copied, byNumber) << "the ordered copy and the row numbers disagree";
+    return copied;
+}
+
+struct OrderCase {
+    const char* name;
+    std::vector<std::string> rows;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PostcodeOrder : public testing::TestWithParam<OrderCase> {};
+
+// Each case in the order given, in name order (the data file's order, where the order is made
+// without comparisons) and reversed.
+TEST_P(PostcodeOrder, MatchesTheComparisonSort) {
+    const std::vector<std::string>& rows = GetParam().rows;
+    const std::vector<std::string> expected = comparisonSorted(rows);
+    EXPECT_EQ(inPostcodeOrder(rows), expected) << "as given";
+    const std::vector<std::string> named = nameSorted(rows);
+    EXPECT_EQ(inPostcodeOrder(named), expected) << "in name order";
+    EXPECT_EQ(inPostcodeOrder(std::vector<std::string>(named.rbegin(), named.rend())), expected)
+        << "in reverse name order";
+}
+
+const OrderCase orderCases[] = {
+    {"WellFormed",
+     {"9300    Aalst", "1000    Brussel", "9000    Gent", "4000    Li\xE8ge", "1000    Anderlecht",
+      "1000    Brussel"}},
+    {"EmptyRowsFirst", {"1000    Brussel", "", "9000    Gent", ""}},
+    {"ShortRows",
+     {"1", "10", "100", "1000", "1000 ", "1000  ", "1000   ", "1000    ", "1000    a", "999", "0",
+      " ", "1000\t"}},
+    {"CodeAgainstLongerRowsWithoutBlanks",
+     {"1000    Brussel", "10000   Brussel", "1000a   Brussel", "1000-   Brussel",
+      "1000\t   Brussel", "100     Brussel", "1000     Brussel", "1000   \tBrussel"}},
+    {"LettersInTheCode",
+     {"abcd    x", "ABCD    x", "Abcd    x", "10a0    x", "10A0    x", "e000    x", "E000    x",
+      "\xE9"
+      "000    x",
+      "\xC9"
+      "000    x",
+      "9999    x", "0000    x"}},
+    {"AccentsTieWithTheirLetterThenGoByBytes",
+     {"1000    \xC9ghez\xE9"
+      "e",
+      "1000    eghezee", "1000    EGHEZEE", "1000    Eghezee",
+      "1000    \xE9ghez\xE9"
+      "e",
+      "1000    Elsene", "1000    Aalst"}},
+    {"SeparatorLettersFoldLikeNames",
+     {"1000  e Gent", "1000  E Gent", "1000  \xE9 Gent", "1000  e Aalst", "1000  E Aalst",
+      "1000    Gent"}},
+    {"HighAndControlBytes",
+     {"\x01", "\x7F", "\x80", "\xA0", "\xFF", "1000    \x01", "1000    \xFF", "\t1000    x",
+      "\xFF\xFF\xFF\xFF    x", "1000    \xDF", "1000    s", "1000    S", "1000    \x9A"}},
+    {"NamesSharingALongPrefix",
+     {"1000    Sint-Jans-Molenbeek", "1080    Sint-Jans-Molenbeek", "1000    Sint-Jans-Molenbeel",
+      "1000    Sint-Jans-Molenbee", "1000    SINT-JANS-MOLENBEEK",
+      "1000    Sint-Jans-Molenb\xE9"
+      "ek"}},
+    {"Duplicates", {"1000    a", "1000    a", "", "", "x", "x", "1000    a"}},
+    {"NothingButOddRows", {"z", "a", "Z", "A", "\xC0", "-", "'s Gravenwezel", "zz", "a\t"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PostcodeOrder, testing::ValuesIn(orderCases),
+                         [](const testing::TestParamInfo<OrderCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Many rows drawn from bytes that collide in the collation, so that the groups, the rows
+// merged between them and the ties inside them all occur at once.
+TEST(PostcodeOrder, MatchesTheComparisonSortOnMixedRows) {
+    const std::string alphabet = "019 \teE\xE9\xC9"
+                                 "aA-\xFF";
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::vector<std::string> rows;
+    for (int i = 0; i < 3000; ++i) {
+        std::string row;
+        if (percent(random) < 70) {
+            row = std::to_string(1000 + percent(random) % 7) + "    ";
+        }
+        for (int n = percent(random) % 12; n > 0; --n) {
+            row += alphabet[pick(random)];
+        }
+        rows.push_back(row);
+    }
+    const std::vector<std::string> expected = comparisonSorted(rows);
+    EXPECT_EQ(inPostcodeOrder(rows), expected) << "as drawn";
+    EXPECT_EQ(inPostcodeOrder(nameSorted(rows)), expected) << "in name order";
+}
+
+} // namespace
+} // namespace kalvoro
