@@ -7,15 +7,9 @@ cd "$(dirname "$0")/.."
 build_dir=${KALVORO_BUILD_DIR:-build}
 runs=${RUNS:-15}
 
-packages=(xvfb python3-xlib)
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-        "${sudo[@]}" apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${packages[@]}"
-        break
-    fi
-done
+# shellcheck source=scripts/install-missing.sh
+source scripts/install-missing.sh
+install_missing xvfb python3-xlib
 cmake --build "$build_dir" --target kalvoro startup_skeleton make_million_rows >/dev/null
 
 work=$(mktemp -d)
