@@ -108,6 +108,19 @@ bool inOrder(std::string_view a, std::string_view b) {
     return collation::compare(a, b) <= 0;
 }
 
+// The weights of the 8 bytes after the code as weightPrefix gives them, from those bytes as
+// read from memory (first byte lowest) in a row of `size` bytes.
+std::uint64_t weightsOf(std::uint64_t word, std::size_t size) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        key <<= 8;
+        if (8 + i < size) {
+            key |= collation::weight[(word >> (8 * i)) & 0xff];
+        }
+    }
+    return key;
+}
+
 // What the 8 bytes after the code tell of whether row b may follow row a, two rows with the
 // same code: 1 yes, -1 no, 0 when they do not tell and inOrder must look at the rows. `wordA`
 // and `wordB` hold those bytes as read from memory, zero past a row's end. Like inOrder, the
@@ -120,15 +133,26 @@ int quickOrder(std::uint64_t wordA, std::size_t sizeA, std::uint64_t wordB, std:
         return 0;
     }
     const int at = std::countr_zero(wordA ^ wordB) / 8;
-    if (8 + static_cast<std::size_t>(at) >= std::min(sizeA, sizeB)) {
-        return 0; // past the end of one row: the lengths decide
+    const std::size_t differ = 8 + static_cast<std::size_t>(at);
+    if (differ == std::min(sizeA, sizeB)) {
+        return sizeA < sizeB ? 1 : -1; // one row ends where they part: the shorter first
+    }
+    if (differ > std::min(sizeA, sizeB)) {
+        return 0; // a NUL in the longer row, which the line rules never leave in a row
     }
     const int wa = collation::weight[(wordA >> (8 * at)) & 0xff];
     const int wb = collation::weight[(wordB >> (8 * at)) & 0xff];
-    if (wa == wb) {
+    if (wa != wb) {
+        return wa < wb ? 1 : -1;
+    }
+    // Bytes that weigh the same (a letter and its accented or capital form): the weights of
+    // all 8 bytes decide, as no byte weighs 0 and so a row's end weighs less than any byte.
+    const std::uint64_t keyA = weightsOf(wordA, sizeA);
+    const std::uint64_t keyB = weightsOf(wordB, sizeB);
+    if (keyA == keyB) {
         return 0;
     }
-    return wa < wb ? 1 : -1;
+    return keyA < keyB ? 1 : -1;
 }
 
 // The 8 bytes of a row after its code, zero past its end; the row holds at least 8 bytes.
