@@ -20,8 +20,8 @@ namespace kalvoro {
 // that differs decides both, so the two orders agree on such rows. Hence: distribute the rows
 // stably by the weights of their first 8 bytes, and where the rows stand in name order already
 // (as the data file keeps them) the order within each group is finished. Each group is still
-// checked, each row against the one before it in the group (cheap: in a group they mostly
-// differ in the first letter of the name), and a group out of order is sorted by comparison.
+// checked, neighbour against neighbour (cheap: in a group they mostly differ in the first
+// letter of the name), and a group out of order is sorted by comparison.
 //
 // Almost every row is a four-digit code and four blanks. Those go into one of 10,000 groups by
 // their code in a single counting pass; all other rows are sorted by their 8-byte weight key
@@ -108,60 +108,6 @@ bool inOrder(std::string_view a, std::string_view b) {
     return collation::compare(a, b) <= 0;
 }
 
-// The weights of the 8 bytes after the code as weightPrefix gives them, from those bytes as
-// read from memory (first byte lowest) in a row of `size` bytes.
-std::uint64_t weightsOf(std::uint64_t word, std::size_t size) {
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        key <<= 8;
-        if (8 + i < size) {
-            key |= collation::weight[(word >> (8 * i)) & 0xff];
-        }
-    }
-    return key;
-}
-
-// What the 8 bytes after the code tell of whether row b may follow row a, two rows with the
-// same code: 1 yes, -1 no, 0 when they do not tell and inOrder must look at the rows. `wordA`
-// and `wordB` hold those bytes as read from memory, zero past a row's end. Like inOrder, the
-// first byte that differs decides where its weights differ.
-int quickOrder(std::uint64_t wordA, std::size_t sizeA, std::uint64_t wordB, std::size_t sizeB) {
-    if constexpr (std::endian::native != std::endian::little) {
-        return 0;
-    }
-    if (wordA == wordB) {
-        return 0;
-    }
-    const int at = std::countr_zero(wordA ^ wordB) / 8;
-    const std::size_t differ = 8 + static_cast<std::size_t>(at);
-    if (differ == std::min(sizeA, sizeB)) {
-        return sizeA < sizeB ? 1 : -1; // one row ends where they part: the shorter first
-    }
-    if (differ > std::min(sizeA, sizeB)) {
-        return 0; // a NUL in the longer row, which the line rules never leave in a row
-    }
-    const int wa = collation::weight[(wordA >> (8 * at)) & 0xff];
-    const int wb = collation::weight[(wordB >> (8 * at)) & 0xff];
-    if (wa != wb) {
-        return wa < wb ? 1 : -1;
-    }
-    // Bytes that weigh the same (a letter and its accented or capital form): the weights of
-    // all 8 bytes decide, as no byte weighs 0 and so a row's end weighs less than any byte.
-    const std::uint64_t keyA = weightsOf(wordA, sizeA);
-    const std::uint64_t keyB = weightsOf(wordB, sizeB);
-    if (keyA == keyB) {
-        return 0;
-    }
-    return keyA < keyB ? 1 : -1;
-}
-
-// The 8 bytes of a row after its code, zero past its end; the row holds at least 8 bytes.
-std::uint64_t wordAfterCode(std::string_view row) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, row.data() + 8, std::min<std::size_t>(row.size() - 8, 8));
-    return word;
-}
-
 // Sorts row numbers by the collation with a plain comparison sort, keys first. The rows
 // share the weights of their first `from` bytes, so the keys start there.
 void sortByComparison(const RowList& rows, std::uint32_t* first, std::uint32_t* last,
@@ -201,9 +147,6 @@ struct Groups {
     BigArray<std::uint32_t> groupOf; // for each row
     std::uint32_t count = 0;
     std::vector<RowList::GroupSize> sizes; // rows and bytes of each group
-    // For each group: whether it is in list order already, out of it, or not yet checked.
-    enum Order : std::uint8_t { Ordered, Unordered, Unchecked };
-    std::vector<Order> order;
 };
 
 Groups groupsOf(const RowList& rows) {
@@ -211,18 +154,8 @@ Groups groupsOf(const RowList& rows) {
     Groups groups;
     groups.groupOf = BigArray<std::uint32_t>(n);
 
-    // One pass in list order: each row's code, each code's rows and bytes, and whether the
-    // rows of each code come in order. That check compares each row with the one before it of
-    // its code, mostly by the 8 bytes after the code kept from that row, so that the row
-    // before is seldom read again.
-    struct Last {
-        std::uint64_t word;
-        std::uint32_t row;
-        std::uint32_t size;
-    };
+    // One pass in list order: each row's code, and each code's rows and bytes.
     std::vector<RowList::GroupSize> codeSizes(codeCount, RowList::GroupSize{0, 0});
-    std::vector<Last> lastOfCode(codeCount, Last{0, 0, 0});
-    std::vector<std::uint8_t> codeUnordered(codeCount, 0);
     std::vector<std::uint32_t> others;
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view row = rows[i];
@@ -231,18 +164,6 @@ Groups groupsOf(const RowList& rows) {
         if (code == notACode) {
             others.push_back(static_cast<std::uint32_t>(i));
         } else {
-            const std::uint64_t word = wordAfterCode(row);
-            Last& last = lastOfCode[code];
-            if (codeSizes[code].rows != 0 && codeUnordered[code] == 0) {
-                const int quick = quickOrder(last.word, last.size, word, row.size());
-                if (quick < 0 || (quick == 0 && !inOrder(rows[last.row], row))) {
-                    codeUnordered[code] = 1;
-                }
-            }
-            // quickOrder looks at no more than 16 bytes of a row, so capping the length of
-            // a row of 4 GiB or more changes nothing.
-            last = Last{word, static_cast<std::uint32_t>(i),
-                        static_cast<std::uint32_t>(std::min<std::size_t>(row.size(), 0xffffffff))};
             ++codeSizes[code].rows;
             codeSizes[code].bytes += row.size();
         }
@@ -268,7 +189,6 @@ Groups groupsOf(const RowList& rows) {
             const bool sameKey = other > 0 && keyed[other - 1].first == keyed[other].first;
             if (!sameKey) {
                 groups.sizes.push_back({0, 0});
-                groups.order.push_back(Groups::Unchecked);
                 ++next;
             }
             groupOfOther[other] = next - 1;
@@ -280,7 +200,6 @@ Groups groupsOf(const RowList& rows) {
         if (codeSizes[code].rows != 0) {
             numberOthersBelow(keyOfCode(code), false);
             groups.sizes.push_back(codeSizes[code]);
-            groups.order.push_back(codeUnordered[code] != 0 ? Groups::Unordered : Groups::Ordered);
             groupOfCode[code] = next++;
         }
     }
@@ -314,17 +233,12 @@ BigArray<std::uint32_t> orderOf(const RowList& rows, const Groups& groups) {
         order[ends[groups.groupOf[i]]++] = static_cast<std::uint32_t>(i);
     }
     std::uint32_t begin = 0;
-    for (std::uint32_t g = 0; g < groups.count; ++g) {
-        const std::uint32_t end = ends[g];
-        bool sort = groups.order[g] == Groups::Unordered;
-        for (std::uint32_t k = begin + 1; groups.order[g] == Groups::Unchecked && k < end; ++k) {
+    for (const std::uint32_t end : ends) {
+        for (std::uint32_t k = begin + 1; k < end; ++k) {
             if (!inOrder(rows[order[k - 1]], rows[order[k]])) {
-                sort = true;
+                sortByComparison(rows, order.data() + begin, order.data() + end, 8);
                 break;
             }
-        }
-        if (sort) {
-            sortByComparison(rows, order.data() + begin, order.data() + end, 8);
         }
         begin = end;
     }
@@ -347,27 +261,21 @@ RowList inPostcodeOrder(const RowList& rows) {
     // Otherwise the groups out of order are sorted, each in its place.
     std::size_t begin = 0;
     std::vector<std::uint32_t> group;
-    for (std::uint32_t g = 0; g < groups.count; ++g) {
-        const std::size_t end = begin + groups.sizes[g].rows;
-        bool sort = groups.order[g] == Groups::Unordered;
-        if (groups.order[g] == Groups::Unchecked) {
-            std::string_view previous = begin < end ? ordered[begin] : std::string_view();
-            for (std::size_t k = begin + 1; k < end; ++k) {
-                const std::string_view row = ordered[k];
-                if (!inOrder(previous, row)) {
-                    sort = true;
-                    break;
+    for (const RowList::GroupSize& size : groups.sizes) {
+        const std::size_t end = begin + size.rows;
+        std::string_view previous = begin < end ? ordered[begin] : std::string_view();
+        for (std::size_t k = begin + 1; k < end; ++k) {
+            const std::string_view row = ordered[k];
+            if (!inOrder(previous, row)) {
+                group.resize(end - begin);
+                for (std::size_t j = 0; j < group.size(); ++j) {
+                    group[j] = static_cast<std::uint32_t>(begin + j);
                 }
-                previous = row;
+                sortByComparison(ordered, group.data(), group.data() + group.size(), 8);
+                ordered.reorder(begin, group.data(), group.size());
+                break;
             }
-        }
-        if (sort) {
-            group.resize(end - begin);
-            for (std::size_t j = 0; j < group.size(); ++j) {
-                group[j] = static_cast<std::uint32_t>(begin + j);
-            }
-            sortByComparison(ordered, group.data(), group.data() + group.size(), 8);
-            ordered.reorder(begin, group.data(), group.size());
+            previous = row;
         }
         begin = end;
     }
