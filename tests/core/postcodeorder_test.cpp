@@ -102,6 +102,19 @@ const OrderCase orderCases[] = {
       "1000    Sint-Jans-Molenbee", "1000    SINT-JANS-MOLENBEEK",
       "1000    Sint-Jans-Molenb\xE9"
       "ek"}},
+    // One code's rows in name order but for one pair, told apart at different places: the
+    // first letters, the eighth, past the eighth, by length alone, by a letter after one that
+    // weighs the same as its accented form, by case alone.
+    {"OutOfPlaceByAFirstLetter",
+     {"1000    Aalst", "1000    Gent", "1000    Brussel", "1000    Zele"}},
+    {"OutOfPlaceByTheEighthLetter",
+     {"1000    Aalst", "1000    Gentbrug", "1000    Gentbruf", "1000    Zele"}},
+    {"OutOfPlaceByTheNinthLetter",
+     {"1000    Aalst", "1000    Gentbrugh", "1000    Gentbrugge", "1000    Zele"}},
+    {"OutOfPlaceByLength", {"1000    Aalst", "1000    Gent", "1000    Gen", "1000    Zele"}},
+    {"OutOfPlaceByALetterAfterAnAccent",
+     {"1000    Aalst", "1000    D\xE9zel", "1000    Deber", "1000    Zele"}},
+    {"OutOfPlaceByCase", {"1000    Aalst", "1000    gent", "1000    Gent", "1000    Zele"}},
     {"Duplicates", {"1000    a", "1000    a", "", "", "x", "x", "1000    a"}},
     {"NothingButOddRows", {"z", "a", "Z", "A", "\xC0", "-", "'s Gravenwezel", "zz", "a\t"}},
 };
