@@ -37,33 +37,35 @@ Press key(Qt::Key k) {
     return {QString(), k};
 }
 
-void press(QLineEdit* box, const Press& p) {
-    if (p.key != Qt::Key_unknown) {
-        QTest::keyClick(box, p.key);
-        return;
+void press(QLineEdit* box, const Presses& presses) {
+    for (const Press& p : presses) {
+        if (p.key != Qt::Key_unknown) {
+            QTest::keyClick(box, p.key);
+            continue;
+        }
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, p.text);
+        QTest::keyClick(box, Qt::Key_Return);
     }
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, p.text);
-    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // A window on the fixture, shown, active, with the keyboard in the search box.
 class ShownWindow {
 public:
-    explicit ShownWindow(const QList<QByteArray>& rows) : folder_(rows), form(folder_.path()) {
-        form.show();
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form)) {
+    explicit ShownWindow(const QList<QByteArray>& rows) : folder_(rows), window(folder_.path()) {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) {
             qWarning("the window did not become active");
         }
-        searchBox(form)->setFocus();
+        searchBox(window)->setFocus();
     }
 
 private:
     ProgramFolder folder_;
 
 public:
-    MainWindow form;
+    MainWindow window;
 };
 
 QAccessibleInterface* accessible(QObject* object) {
@@ -71,8 +73,8 @@ QAccessibleInterface* accessible(QObject* object) {
 }
 
 // The cell of the list at a row as assistive technology finds it.
-QAccessibleInterface* cellAt(const MainWindow& form, int row) {
-    return accessible(placeList(form))->tableInterface()->cellAt(row, 0);
+QAccessibleInterface* cellAt(const MainWindow& window, int row) {
+    return accessible(placeList(window))->tableInterface()->cellAt(row, 0);
 }
 
 // Whether the list reported a focused child, and which one.
@@ -142,31 +144,30 @@ void MainWindowAccessibilityTest::searchBoxKeysAnnounceTheRowOrTheMiss() {
 
     ErrorBoxCatcher errors;
     ShownWindow shown(places);
-    MainWindow& form = shown.form;
+    MainWindow& window = shown.window;
     AccessibilitySpy spy;
-    for (const Press& p : presses) {
-        press(searchBox(form), p);
-    }
+    press(searchBox(window), presses);
     QCOMPARE(spy.names(QAccessible::ObjectShow, QAccessible::Notification), announced);
     // The last text stays readable on the announcing object, and the keyboard where it was.
-    QAccessibleInterface* announcer = accessible(form.findChild<kalvoro::Announcer*>("announcer"));
+    QAccessibleInterface* announcer =
+        accessible(window.findChild<kalvoro::Announcer*>("announcer"));
     QVERIFY(announcer);
     QCOMPARE(announcer->role(), QAccessible::Notification);
     QCOMPARE(announcer->text(QAccessible::Name), announced.last());
-    QCOMPARE(QApplication::focusWidget(), searchBox(form));
+    QCOMPARE(QApplication::focusWidget(), searchBox(window));
     QVERIFY(errors.texts.isEmpty());
 }
 
 void MainWindowAccessibilityTest::aMissInAnEmptyListIsAnnounced() {
     ProgramFolder folder; // no postc.dat: the error box tells that, the list stays empty
     ErrorBoxCatcher errors;
-    MainWindow form(folder.path());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MainWindow window(folder.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QStringList loadErrors = errors.texts;
     AccessibilitySpy spy;
-    search(form, QStringLiteral("gent"));
-    search(form, QStringLiteral("1000"));
+    search(window, QStringLiteral("gent"));
+    search(window, QStringLiteral("1000"));
     QCOMPARE(spy.names(QAccessible::ObjectShow, QAccessible::Notification),
              (QStringList{"Niet gevonden: gent", "Niet gevonden: 1000"}));
     QCOMPARE(errors.texts, loadErrors); // nothing new in the error box
@@ -187,52 +188,50 @@ void MainWindowAccessibilityTest::listReportsNoFocusWhileTheSearchBoxHasIt() {
 
     ErrorBoxCatcher errors;
     ShownWindow shown(places);
-    MainWindow& form = shown.form;
+    MainWindow& window = shown.window;
     AccessibilitySpy spy;
-    for (const Press& p : presses) {
-        press(searchBox(form), p);
-    }
+    press(searchBox(window), presses);
     QCoreApplication::processEvents(); // anything the list would send later
     QVERIFY(!spy.names(QAccessible::ObjectShow, QAccessible::Notification).isEmpty());
-    QCOMPARE(focusedChildrenReported(spy, placeList(form)), QList<int>{});
-    QCOMPARE(QApplication::focusWidget(), searchBox(form));
+    QCOMPARE(focusedChildrenReported(spy, placeList(window)), QList<int>{});
+    QCOMPARE(QApplication::focusWidget(), searchBox(window));
 }
 
 void MainWindowAccessibilityTest::tabIntoTheListReportsTheCurrentCell() {
     ErrorBoxCatcher errors;
     ShownWindow shown(places);
-    MainWindow& form = shown.form;
-    press(searchBox(form), enter("gent"));
+    MainWindow& window = shown.window;
+    press(searchBox(window), {enter("gent")});
     AccessibilitySpy spy;
 
-    QTest::keyClick(searchBox(form), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), placeList(form));
-    QAccessibleInterface* table = accessible(placeList(form));
-    const int gentCell = table->indexOfChild(cellAt(form, 4));
+    QTest::keyClick(searchBox(window), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), placeList(window));
+    QAccessibleInterface* table = accessible(placeList(window));
+    const int gentCell = table->indexOfChild(cellAt(window, 4));
     // The cell's report comes after the list's own, so that the reader ends on the row.
-    QTRY_VERIFY(focusedChildrenReported(spy, placeList(form)).contains(gentCell));
-    QCOMPARE(focusedChildrenReported(spy, placeList(form)).last(), gentCell);
+    QTRY_VERIFY(focusedChildrenReported(spy, placeList(window)).contains(gentCell));
+    QCOMPARE(focusedChildrenReported(spy, placeList(window)).last(), gentCell);
     QCOMPARE(table->child(gentCell)->text(QAccessible::Name), QStringLiteral("9000 Gent"));
 
     // In the list, its own keys report the cell they move to, as before.
     spy.clear();
-    QTest::keyClick(placeList(form), Qt::Key_Down);
-    QCOMPARE(focusedChildrenReported(spy, placeList(form)),
-             QList<int>{table->indexOfChild(cellAt(form, 5))});
+    QTest::keyClick(placeList(window), Qt::Key_Down);
+    QCOMPARE(focusedChildrenReported(spy, placeList(window)),
+             QList<int>{table->indexOfChild(cellAt(window, 5))});
     // Back in the search box nothing more comes from the list.
-    QTest::keyClick(placeList(form), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), searchBox(form));
+    QTest::keyClick(placeList(window), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), searchBox(window));
     spy.clear();
-    QTest::keyClick(searchBox(form), Qt::Key_Down);
+    QTest::keyClick(searchBox(window), Qt::Key_Down);
     QCoreApplication::processEvents();
-    QCOMPARE(focusedChildrenReported(spy, placeList(form)), QList<int>{});
+    QCOMPARE(focusedChildrenReported(spy, placeList(window)), QList<int>{});
 }
 
 void MainWindowAccessibilityTest::rowsReadAsAPersonReadsThemWithoutHeaderNames() {
     ErrorBoxCatcher errors;
     ShownWindow shown(places);
-    MainWindow& form = shown.form;
-    QAccessibleInterface* table = accessible(placeList(form));
+    MainWindow& window = shown.window;
+    QAccessibleInterface* table = accessible(placeList(window));
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells);
     QCOMPARE(cells->rowCount(), places.size());
@@ -240,10 +239,10 @@ void MainWindowAccessibilityTest::rowsReadAsAPersonReadsThemWithoutHeaderNames()
                                   "9300 Aalst",          "9000 Gent",   "9030 Mariakerke",
                                   "4000 Li\u00E8ge"};
     for (int row = 0; row < expected.size(); ++row) {
-        QCOMPARE(cellAt(form, row)->text(QAccessible::Name), expected[row]);
+        QCOMPARE(cellAt(window, row)->text(QAccessible::Name), expected[row]);
         QCOMPARE(cells->rowDescription(row), QString());
         // The screen keeps its blanks: only what is read changes.
-        QCOMPARE(rowText(form, row), QString::fromLatin1(places[row]));
+        QCOMPARE(rowText(window, row), QString::fromLatin1(places[row]));
     }
     QCOMPARE(cells->columnDescription(0), QString());
     // No header of any kind carries a name.
@@ -280,12 +279,12 @@ void MainWindowAccessibilityTest::commandKeysOpenTheDialogInItsMode() {
 
     ErrorBoxCatcher errors;
     ShownWindow shown(places);
-    MainWindow& form = shown.form;
-    QWidget* start = part<QWidget>(form, qPrintable(from));
+    MainWindow& window = shown.window;
+    QWidget* start = part<QWidget>(window, qPrintable(from));
     start->setFocus();
     QString openedCaption;
     QString description;
-    QTimer::singleShot(0, &form, [&] {
+    QTimer::singleShot(0, &window, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog) {
             return;
@@ -312,20 +311,20 @@ void MainWindowAccessibilityTest::ctrlQClosesTheWindow() {
 
     ErrorBoxCatcher errors;
     ShownWindow shown(places);
-    MainWindow& form = shown.form;
-    QWidget* start = part<QWidget>(form, qPrintable(from));
+    MainWindow& window = shown.window;
+    QWidget* start = part<QWidget>(window, qPrintable(from));
     start->setFocus();
     bool closedByTheKey = false;
-    QTimer::singleShot(0, &form, [&] {
+    QTimer::singleShot(0, &window, [&] {
         QTest::keyClick(start, Qt::Key_Q, Qt::ControlModifier);
-        closedByTheKey = !form.isVisible();
+        closedByTheKey = !window.isVisible();
         if (!closedByTheKey) {
-            form.close(); // ends the loop below all the same
+            window.close(); // ends the loop below all the same
         }
     });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(closedByTheKey);
-    QVERIFY(!form.lookup().fullList()); // closed the way the close box closes
+    QVERIFY(!window.lookup().fullList()); // closed the way the close box closes
     QVERIFY(errors.texts.isEmpty());
 }
 
@@ -345,7 +344,7 @@ void MainWindowAccessibilityTest::toolButtonsReportTheirKeys() {
 
     ErrorBoxCatcher errors;
     ShownWindow shown(places);
-    auto* toolButton = part<QToolButton>(shown.form, qPrintable(button));
+    auto* toolButton = part<QToolButton>(shown.window, qPrintable(button));
     QCOMPARE(toolButton->defaultAction()->shortcut(), keys);
     QAccessibleInterface* iface = accessible(toolButton);
     QVERIFY(iface);
@@ -362,14 +361,14 @@ void MainWindowAccessibilityTest::toolButtonsReportTheirKeys() {
 void MainWindowAccessibilityTest::tabOrderStaysSearchBoxAndList() {
     ErrorBoxCatcher errors;
     ShownWindow shown(places);
-    MainWindow& form = shown.form;
+    MainWindow& window = shown.window;
     QList<QWidget*> visited;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget();
     }
-    const QList<QWidget*> expected = {placeList(form), searchBox(form), placeList(form),
-                                      searchBox(form)};
+    const QList<QWidget*> expected = {placeList(window), searchBox(window), placeList(window),
+                                      searchBox(window)};
     QCOMPARE(visited, expected);
 }
 

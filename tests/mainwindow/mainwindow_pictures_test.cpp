@@ -49,21 +49,21 @@ void MainWindowPicturesTest::toolButtonsShowTheirImagesOverTheTexture() {
     QFETCH(QString, file);
 
     ErrorBoxCatcher errors;
-    MainWindow form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage picture = resourceImage(qPrintable(file));
-    auto* toolButton = part<QToolButton>(form, qPrintable(button));
+    auto* toolButton = part<QToolButton>(window, qPrintable(button));
     // The command carries the picture; the button shows it.
     QVERIFY(toolButton->defaultAction());
     QCOMPARE(toolButton->defaultAction()->icon().pixmap(25, 25).toImage().convertToFormat(
                  QImage::Format_ARGB32),
              picture);
-    const kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(form, "coolBar");
-    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage texture = bar->texture().convertToFormat(QImage::Format_RGB32);
     const QPoint buttonInBar = toolButton->mapTo(bar, QPoint());
-    const QPoint barInWindow = bar->mapTo(&form, QPoint());
+    const QPoint barInWindow = bar->mapTo(&window, QPoint());
 
     // The picture stands centred on the button, unscaled, and every transparent pixel of it
     // shows the texture.
@@ -90,10 +90,10 @@ void MainWindowPicturesTest::toolButtonsShowTheirImagesOverTheTexture() {
 
 void MainWindowPicturesTest::textureCoversTheBarAtAnyWidthAndStaysPut() {
     ErrorBoxCatcher errors;
-    MainWindow form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(form, "coolBar");
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
     const QImage texture = bar->texture().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(texture.size(), QSize(300, 100));
 
@@ -110,7 +110,7 @@ void MainWindowPicturesTest::textureCoversTheBarAtAnyWidthAndStaysPut() {
         return true;
     };
     for (int width : {262, 301, 640, 1000}) {
-        form.resize(width, 300);
+        window.resize(width, 300);
         QTRY_COMPARE(bar->width(), width);
         QVERIFY2(marginShowsTexture(width), qPrintable(QStringLiteral("width %1").arg(width)));
     }

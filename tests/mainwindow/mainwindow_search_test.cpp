@@ -49,26 +49,26 @@ private slots:
 
 void MainWindowSearchTest::searchWithTheRealData() {
     ErrorBoxCatcher errors;
-    MainWindow form; // postc.dat lies beside the test program, as beside the real one
-    QVERIFY(form.lookup().fullList() && form.lookup().fullList()->size() > 2000);
-    QCOMPARE(selectedRow(form), 0);
+    MainWindow window; // postc.dat lies beside the test program, as beside the real one
+    QVERIFY(window.lookup().fullList() && window.lookup().fullList()->size() > 2000);
+    QCOMPARE(selectedRow(window), 0);
 
-    search(form, QStringLiteral("4000"));
-    QVERIFY(form.lookup().list().sorted());
-    QVERIFY(rowText(form, selectedRow(form)).startsWith(QStringLiteral("4000    ")));
+    search(window, QStringLiteral("4000"));
+    QVERIFY(window.lookup().list().sorted());
+    QVERIFY(rowText(window, selectedRow(window)).startsWith(QStringLiteral("4000    ")));
 
     for (const QString& text :
          {QStringLiteral("liege"), QStringLiteral("LIEGE"), QStringLiteral("Liège"),
           QStringLiteral("liéGe"), QStringLiteral("LiêgE")}) {
-        pickRow(form, 0);
-        search(form, text);
-        QVERIFY(!form.lookup().list().sorted());
-        QCOMPARE(rowText(form, selectedRow(form)), QStringLiteral("4000    Liège"));
+        pickRow(window, 0);
+        search(window, text);
+        QVERIFY(!window.lookup().list().sorted());
+        QCOMPARE(rowText(window, selectedRow(window)), QStringLiteral("4000    Liège"));
     }
     // Capitals with accents are not folded.
-    pickRow(form, 0);
-    search(form, QStringLiteral("LIÈGE"));
-    QCOMPARE(selectedRow(form), 0);
+    pickRow(window, 0);
+    search(window, QStringLiteral("LIÈGE"));
+    QCOMPARE(selectedRow(window), 0);
     QVERIFY(errors.texts.isEmpty());
 }
 
@@ -76,39 +76,39 @@ void MainWindowSearchTest::orderSwitchAndBackGivesTheFileOrder() {
     ProgramFolder folder(
         {"9000    Gent", "1000    Brussel", "2000    Antwerpen", "1000    Bruxelles"});
     ErrorBoxCatcher errors;
-    MainWindow form(folder.path());
+    MainWindow window(folder.path());
 
-    search(form, QStringLiteral("1"));
-    QCOMPARE(selectedRow(form), 1); // row 0 is the start row after the switch
+    search(window, QStringLiteral("1"));
+    QCOMPARE(selectedRow(window), 1); // row 0 is the start row after the switch
     QStringList shown;
     for (int i = 0; i < 4; ++i) {
-        shown << rowText(form, i);
+        shown << rowText(window, i);
     }
     QCOMPARE(shown, QStringList({"1000    Brussel", "1000    Bruxelles", "2000    Antwerpen",
                                  "9000    Gent"}));
 
-    search(form, QStringLiteral("gent"));
-    QVERIFY(!form.lookup().list().sorted());
-    QCOMPARE(rowText(form, 0), QStringLiteral("9000    Gent"));
-    QCOMPARE(rowText(form, 3), QStringLiteral("1000    Bruxelles"));
+    search(window, QStringLiteral("gent"));
+    QVERIFY(!window.lookup().list().sorted());
+    QCOMPARE(rowText(window, 0), QStringLiteral("9000    Gent"));
+    QCOMPARE(rowText(window, 3), QStringLiteral("1000    Bruxelles"));
     // Row 0 was current after the switch and is the only match: it stays.
-    QCOMPARE(selectedRow(form), 0);
+    QCOMPARE(selectedRow(window), 0);
     QVERIFY(errors.texts.isEmpty());
 }
 
 void MainWindowSearchTest::sortIndicatorPlaysWhileTheOrderChanges() {
     ProgramFolder folder({"9000    Gent", "1000    Brussel"});
     ErrorBoxCatcher errors;
-    MainWindow form(folder.path());
-    auto* indicator = part<kalvoro::SortIndicator>(form, "sortIndicator");
+    MainWindow window(folder.path());
+    auto* indicator = part<kalvoro::SortIndicator>(window, "sortIndicator");
     QVERIFY(!indicator->isVisible());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QSignalSpy stopped(indicator, &kalvoro::SortIndicator::stopped);
-    search(form, QStringLiteral("1000"));
+    search(window, QStringLiteral("1000"));
     // The list has changed order while the clip still plays.
-    QVERIFY(form.lookup().list().sorted());
+    QVERIFY(window.lookup().list().sorted());
     QVERIFY(indicator->isVisible());
     QCOMPARE(indicator->currentFrame(), 12);
     QTRY_COMPARE(stopped.count(), 1);
@@ -116,23 +116,23 @@ void MainWindowSearchTest::sortIndicatorPlaysWhileTheOrderChanges() {
 
     // A clip that cannot be opened: the error box, no change of order, no box left behind.
     indicator->setClip(QStringLiteral(":/no-such-clip.png"));
-    pickRow(form, 1);
-    search(form, QStringLiteral("gent"));
+    pickRow(window, 1);
+    search(window, QStringLiteral("gent"));
     QCOMPARE(errors.texts, QStringList{QStringLiteral("Cannot open AVI.")});
-    QVERIFY(form.lookup().list().sorted());
-    QCOMPARE(form.lookup().list().currentRow(), 1);
+    QVERIFY(window.lookup().list().sorted());
+    QCOMPARE(window.lookup().list().currentRow(), 1);
     QVERIFY(!indicator->isVisible());
 }
 
 void MainWindowSearchTest::enterInAnEmptyBoxDoesNothingBlanksAreSearched() {
     ProgramFolder folder({"1000    Brussel", "2000      Blanks first", "3000    Leuven"});
     ErrorBoxCatcher errors;
-    MainWindow form(folder.path());
+    MainWindow window(folder.path());
 
-    search(form, QString());
-    QCOMPARE(selectedRow(form), 0);
-    search(form, QStringLiteral("  "));
-    QCOMPARE(selectedRow(form), 1);
+    search(window, QString());
+    QCOMPARE(selectedRow(window), 0);
+    search(window, QStringLiteral("  "));
+    QCOMPARE(selectedRow(window), 1);
     QVERIFY(errors.texts.isEmpty());
 }
 
@@ -140,46 +140,46 @@ void MainWindowSearchTest::typedCharacterOutsideTheCodePageMatchesNothing() {
     // A lossy conversion would turn the snowman into "?" and find the second row.
     ProgramFolder folder({"1000    Brussel", "2000    A?b", "3000    A\x80"});
     ErrorBoxCatcher errors;
-    MainWindow form(folder.path());
+    MainWindow window(folder.path());
 
-    search(form, QStringLiteral("A\u2603"));
-    QCOMPARE(selectedRow(form), 0);
-    search(form, QStringLiteral("a€")); // the euro sign is byte 0x80 in Windows-1252
-    QCOMPARE(selectedRow(form), 2);
-    QCOMPARE(rowText(form, 2), QStringLiteral("3000    A€"));
+    search(window, QStringLiteral("A\u2603"));
+    QCOMPARE(selectedRow(window), 0);
+    search(window, QStringLiteral("a€")); // the euro sign is byte 0x80 in Windows-1252
+    QCOMPARE(selectedRow(window), 2);
+    QCOMPARE(rowText(window, 2), QStringLiteral("3000    A€"));
 }
 
 void MainWindowSearchTest::rowPickedInTheListIsWhereTheNextSearchStarts() {
     ProgramFolder folder({"1000    Aa", "1001    Ab", "1002    Ac", "1003    Ad", "1004    Ae"});
     ErrorBoxCatcher errors;
-    MainWindow form(folder.path());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MainWindow window(folder.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    const QRect pickedRow = placeList(form)->visualRect(placeList(form)->model()->index(3, 0));
-    QTest::mouseClick(placeList(form)->viewport(), Qt::LeftButton, {}, pickedRow.center());
-    QCOMPARE(form.lookup().list().currentRow(), 3);
-    search(form, QStringLiteral("a"));
-    QCOMPARE(selectedRow(form), 4);
-    search(form, QStringLiteral("a"));
-    QCOMPARE(selectedRow(form), 0); // wrapped round
+    const QRect pickedRow = placeList(window)->visualRect(placeList(window)->model()->index(3, 0));
+    QTest::mouseClick(placeList(window)->viewport(), Qt::LeftButton, {}, pickedRow.center());
+    QCOMPARE(window.lookup().list().currentRow(), 3);
+    search(window, QStringLiteral("a"));
+    QCOMPARE(selectedRow(window), 4);
+    search(window, QStringLiteral("a"));
+    QCOMPARE(selectedRow(window), 0); // wrapped round
 
     // The list's own keys move the current row too.
-    placeList(form)->setFocus();
-    QTest::keyClick(placeList(form), Qt::Key_Down);
-    QCOMPARE(form.lookup().list().currentRow(), 1);
+    placeList(window)->setFocus();
+    QTest::keyClick(placeList(window), Qt::Key_Down);
+    QCOMPARE(window.lookup().list().currentRow(), 1);
 }
 
 void MainWindowSearchTest::emptyListSearchShowsNothing() {
     ProgramFolder folder; // no postc.dat
     ErrorBoxCatcher errors;
-    MainWindow form(folder.path());
+    MainWindow window(folder.path());
     errors.texts.clear();
 
-    search(form, QStringLiteral("1000"));
+    search(window, QStringLiteral("1000"));
     QVERIFY(errors.texts.isEmpty());
-    QVERIFY(form.lookup().list().sorted()); // the order it asked for
-    QCOMPARE(form.lookup().list().currentRow(), -1);
+    QVERIFY(window.lookup().list().sorted()); // the order it asked for
+    QCOMPARE(window.lookup().list().currentRow(), -1);
 }
 
 void MainWindowSearchTest::keysMoveTheSelection_data() {
@@ -218,32 +218,32 @@ void MainWindowSearchTest::keysMoveTheSelection() {
     }
     ProgramFolder folder(rows);
     ErrorBoxCatcher errors;
-    MainWindow form(folder.path());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(placeList(form)->height(), 157);
-    QCOMPARE(form.rowHeight(), 15);
+    MainWindow window(folder.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(placeList(window)->height(), 157);
+    QCOMPARE(window.rowHeight(), 15);
 
-    pickRow(form, start);
-    searchBox(form)->setText(QStringLiteral("abc"));
-    searchBox(form)->setCursorPosition(1);
+    pickRow(window, start);
+    searchBox(window)->setText(QStringLiteral("abc"));
+    searchBox(window)->setCursorPosition(1);
     // Up and Down stop at the search box; the page keys go on to it, and it passes them up.
-    KeyPressCounter passedUp(searchBox(form)->parentWidget(), key);
-    QTest::keyClick(searchBox(form), Qt::Key(key), modifiers);
+    KeyPressCounter passedUp(searchBox(window)->parentWidget(), key);
+    QTest::keyClick(searchBox(window), Qt::Key(key), modifiers);
     QCOMPARE(passedUp.count, key == Qt::Key_PageUp || key == Qt::Key_PageDown ? 1 : 0);
-    QCOMPARE(form.lookup().list().currentRow(), expected);
-    QCOMPARE(selectedRow(form), expected);
-    QVERIFY(searchBox(form)->hasFocus());
-    QCOMPARE(searchBox(form)->text(), QStringLiteral("abc"));
+    QCOMPARE(window.lookup().list().currentRow(), expected);
+    QCOMPARE(selectedRow(window), expected);
+    QVERIFY(searchBox(window)->hasFocus());
+    QCOMPARE(searchBox(window)->text(), QStringLiteral("abc"));
 }
 
 void MainWindowSearchTest::keysOnAnEmptyListChangeNothing() {
     ProgramFolder folder(QList<QByteArray>{}); // an empty postc.dat
     ErrorBoxCatcher errors;
-    MainWindow form(folder.path());
+    MainWindow window(folder.path());
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp}) {
-        QTest::keyClick(searchBox(form), key);
-        QCOMPARE(form.lookup().list().currentRow(), -1);
+        QTest::keyClick(searchBox(window), key);
+        QCOMPARE(window.lookup().list().currentRow(), -1);
     }
     QVERIFY(errors.texts.isEmpty());
 }
@@ -251,18 +251,18 @@ void MainWindowSearchTest::keysOnAnEmptyListChangeNothing() {
 void MainWindowSearchTest::otherKeysEditTheBoxAndLeaveTheList() {
     ProgramFolder folder({"1000    Aa", "1001    Ab", "1002    Ac"});
     ErrorBoxCatcher errors;
-    MainWindow form(folder.path());
-    pickRow(form, 1);
+    MainWindow window(folder.path());
+    pickRow(window, 1);
 
-    QTest::keyClicks(searchBox(form), QStringLiteral("gent"));
-    QTest::keyClick(searchBox(form), Qt::Key_Home);
-    QTest::keyClick(searchBox(form), Qt::Key_Right);
-    QTest::keyClick(searchBox(form), Qt::Key_Backspace);
-    QTest::keyClick(searchBox(form), Qt::Key_End);
-    QTest::keyClick(searchBox(form), Qt::Key_Left);
-    QCOMPARE(searchBox(form)->text(), QStringLiteral("ent"));
-    QCOMPARE(searchBox(form)->cursorPosition(), 2);
-    QCOMPARE(form.lookup().list().currentRow(), 1);
+    QTest::keyClicks(searchBox(window), QStringLiteral("gent"));
+    QTest::keyClick(searchBox(window), Qt::Key_Home);
+    QTest::keyClick(searchBox(window), Qt::Key_Right);
+    QTest::keyClick(searchBox(window), Qt::Key_Backspace);
+    QTest::keyClick(searchBox(window), Qt::Key_End);
+    QTest::keyClick(searchBox(window), Qt::Key_Left);
+    QCOMPARE(searchBox(window)->text(), QStringLiteral("ent"));
+    QCOMPARE(searchBox(window)->cursorPosition(), 2);
+    QCOMPARE(window.lookup().list().currentRow(), 1);
 }
 
 KALVORO_WINDOW_TEST_MAIN(MainWindowSearchTest)

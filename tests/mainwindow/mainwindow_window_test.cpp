@@ -34,81 +34,81 @@ private slots:
 
 void MainWindowTest::opensWithItsControlsInPlace() {
     ErrorBoxCatcher errors;
-    MainWindow form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QCOMPARE(form.windowTitle(), QStringLiteral("Belgische postcodes"));
-    QCOMPARE(form.font().family(), QStringLiteral("Arial"));
-    QCOMPARE(form.font().pixelSize(), 12);
-    QCOMPARE(form.minimumSize(), QSize(262, 153));
-    auto* helpButton = part<QToolButton>(form, "helpButton");
-    auto* infoButton = part<QToolButton>(form, "infoButton");
-    auto* exitButton = part<QToolButton>(form, "exitButton");
-    auto* indicator = part<QWidget>(form, "sortIndicator");
+    QCOMPARE(window.windowTitle(), QStringLiteral("Belgische postcodes"));
+    QCOMPARE(window.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(window.font().pixelSize(), 12);
+    QCOMPARE(window.minimumSize(), QSize(262, 153));
+    auto* helpButton = part<QToolButton>(window, "helpButton");
+    auto* infoButton = part<QToolButton>(window, "infoButton");
+    auto* exitButton = part<QToolButton>(window, "exitButton");
+    auto* indicator = part<QWidget>(window, "sortIndicator");
 
-    QCOMPARE(part<kalvoro::CoolBar>(form, "coolBar")->geometry(), QRect(0, 0, 262, 77));
-    QCOMPARE(placeList(form)->geometry(), QRect(0, 77, 262, 157));
-    QCOMPARE(part<QStatusBar>(form, "statusBar")->height(), 19);
-    QCOMPARE(part<QStatusBar>(form, "statusBar")->geometry().top(), 77 + 157);
+    QCOMPARE(part<kalvoro::CoolBar>(window, "coolBar")->geometry(), QRect(0, 0, 262, 77));
+    QCOMPARE(placeList(window)->geometry(), QRect(0, 77, 262, 157));
+    QCOMPARE(part<QStatusBar>(window, "statusBar")->height(), 19);
+    QCOMPARE(part<QStatusBar>(window, "statusBar")->geometry().top(), 77 + 157);
 
-    QCOMPARE(part<QWidget>(form, "toolBar")->size(), QSize(241, 38));
+    QCOMPARE(part<QWidget>(window, "toolBar")->size(), QSize(241, 38));
     QCOMPARE(helpButton->geometry(), QRect(0, 0, 41, 38));
     QCOMPARE(infoButton->geometry(), QRect(41, 0, 41, 38));
     QCOMPARE(exitButton->geometry(), QRect(82, 0, 41, 38));
-    QCOMPARE(part<QWidget>(form, "toolBarGap")->geometry(), QRect(123, 0, 73, 38));
+    QCOMPARE(part<QWidget>(window, "toolBarGap")->geometry(), QRect(123, 0, 73, 38));
     QCOMPARE(indicator->geometry(), QRect(196, 0, 44, 38));
     QVERIFY(!indicator->isVisible());
-    QCOMPARE(searchBox(form)->size(), QSize(241, 25));
+    QCOMPARE(searchBox(window)->size(), QSize(241, 25));
     for (QToolButton* button : {helpButton, infoButton, exitButton}) {
         QVERIFY(button->autoRaise());
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
 
-    QVERIFY(searchBox(form)->hasFocus());
-    QCOMPARE(selectedRow(form), 0);
-    QCOMPARE(form.lookup().list().currentRow(), 0);
+    QVERIFY(searchBox(window)->hasFocus());
+    QCOMPARE(selectedRow(window), 0);
+    QCOMPARE(window.lookup().list().currentRow(), 0);
     QVERIFY(errors.texts.isEmpty());
 }
 
 void MainWindowTest::widerWindowStretchesOnlyTheBoxAndTheList() {
     ErrorBoxCatcher errors;
-    MainWindow form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.resize(600, 400);
-    QTRY_COMPARE(placeList(form)->width(), 600);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(600, 400);
+    QTRY_COMPARE(placeList(window)->width(), 600);
 
-    QCOMPARE(searchBox(form)->width(),
+    QCOMPARE(searchBox(window)->width(),
              600 - 2 * kalvoro::CoolBar::frame - kalvoro::CoolBand::gripperWidth);
-    QCOMPARE(placeList(form)->height(), 400 - 77 - 19);
-    QCOMPARE(part<QToolButton>(form, "exitButton")->geometry(), QRect(82, 0, 41, 38));
-    QCOMPARE(part<kalvoro::SortIndicator>(form, "sortIndicator")->geometry(),
+    QCOMPARE(placeList(window)->height(), 400 - 77 - 19);
+    QCOMPARE(part<QToolButton>(window, "exitButton")->geometry(), QRect(82, 0, 41, 38));
+    QCOMPARE(part<kalvoro::SortIndicator>(window, "sortIndicator")->geometry(),
              QRect(196, 0, 44, 38));
 }
 
 void MainWindowTest::tabMovesBetweenSearchBoxAndList() {
     ErrorBoxCatcher errors;
-    MainWindow form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(searchBox(form)->hasFocus());
-    QTest::keyClick(searchBox(form), Qt::Key_Tab);
-    QVERIFY(placeList(form)->hasFocus());
-    QTest::keyClick(placeList(form), Qt::Key_Tab);
-    QVERIFY(searchBox(form)->hasFocus());
-    QTest::keyClick(searchBox(form), Qt::Key_Backtab);
-    QVERIFY(placeList(form)->hasFocus());
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(searchBox(window)->hasFocus());
+    QTest::keyClick(searchBox(window), Qt::Key_Tab);
+    QVERIFY(placeList(window)->hasFocus());
+    QTest::keyClick(placeList(window), Qt::Key_Tab);
+    QVERIFY(searchBox(window)->hasFocus());
+    QTest::keyClick(searchBox(window), Qt::Key_Backtab);
+    QVERIFY(placeList(window)->hasFocus());
 }
 
 void MainWindowTest::hintsGoToToolTipsStatusBarAndScreenReaders() {
     ErrorBoxCatcher errors;
-    MainWindow form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* statusBar = part<QStatusBar>(form, "statusBar");
-    auto* exitButton = part<QToolButton>(form, "exitButton");
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* statusBar = part<QStatusBar>(window, "statusBar");
+    auto* exitButton = part<QToolButton>(window, "exitButton");
 
     struct Expected {
         QWidget* control;
@@ -116,10 +116,10 @@ void MainWindowTest::hintsGoToToolTipsStatusBarAndScreenReaders() {
         QString status;
     };
     const QList<Expected> hinted = {
-        {part<QToolButton>(form, "helpButton"), "Help", "Gebruik van de zoekfunctie"},
-        {part<QToolButton>(form, "infoButton"), "Info", "Informatie over dit programma"},
+        {part<QToolButton>(window, "helpButton"), "Help", "Gebruik van de zoekfunctie"},
+        {part<QToolButton>(window, "infoButton"), "Info", "Informatie over dit programma"},
         {exitButton, "Exit", "Verlaat dit programma"},
-        {searchBox(form), "Zoek postcode of gemeente",
+        {searchBox(window), "Zoek postcode of gemeente",
          "Typ (gedeelte van) het gezochte en druk ENTER"},
     };
     auto pointAt = [&](QWidget* control) {
@@ -138,7 +138,7 @@ void MainWindowTest::hintsGoToToolTipsStatusBarAndScreenReaders() {
     }
     // Controls without a hint empty the status bar.
     for (QWidget* plain :
-         {static_cast<QWidget*>(placeList(form)->viewport()), static_cast<QWidget*>(statusBar)}) {
+         {static_cast<QWidget*>(placeList(window)->viewport()), static_cast<QWidget*>(statusBar)}) {
         pointAt(exitButton);
         QTRY_COMPARE(statusBar->currentMessage(), QStringLiteral("Verlaat dit programma"));
         pointAt(plain);
@@ -171,34 +171,34 @@ void MainWindowTest::missingDataFileShowsTheErrorFirst() {
     ProgramFolder folder; // holds no postc.dat
     ErrorBoxCatcher errors;
     bool windowShownDuringError = true;
-    MainWindow* form = nullptr;
+    MainWindow* window = nullptr;
     kalvoro::errorbox::setPresenter([&](const QString& text) {
         errors.texts << text;
-        windowShownDuringError = form && form->isVisible();
+        windowShownDuringError = window && window->isVisible();
     });
-    form = new MainWindow(folder.path());
+    window = new MainWindow(folder.path());
     const QString expected = QStringLiteral("Cannot open file %1/postc.dat.").arg(folder.path());
     QCOMPARE(errors.texts, QStringList{expected});
     QVERIFY(!windowShownDuringError);
-    QVERIFY(form->lookup().fullList() && form->lookup().fullList()->empty());
-    QCOMPARE(placeList(*form)->model()->rowCount(), 0);
-    QCOMPARE(form->lookup().list().currentRow(), -1);
+    QVERIFY(window->lookup().fullList() && window->lookup().fullList()->empty());
+    QCOMPARE(placeList(*window)->model()->rowCount(), 0);
+    QCOMPARE(window->lookup().list().currentRow(), -1);
 
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-    QVERIFY(form->isVisible());
-    delete form;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->isVisible());
+    delete window;
 }
 
 void MainWindowTest::failureInAHandlerIsShownAndTheProgramGoesOn() {
     // A failure thrown from inside Qt's event delivery reaches the error box.
     ErrorBoxCatcher errors;
-    MainWindow form;
+    MainWindow window;
     QObject thrower;
     QTimer::singleShot(0, &thrower, [] { throw kalvoro::AppError("Mislukt"); });
     QTRY_COMPARE(errors.texts, QStringList{QStringLiteral("Mislukt.")});
-    search(form, QStringLiteral("liege"));
-    QCOMPARE(rowText(form, selectedRow(form)), QStringLiteral("4000    Liège"));
+    search(window, QStringLiteral("liege"));
+    QCOMPARE(rowText(window, selectedRow(window)), QStringLiteral("4000    Liège"));
 }
 
 void MainWindowTest::everyWayOfClosingTakesOnePath() {
@@ -208,31 +208,31 @@ void MainWindowTest::everyWayOfClosingTakesOnePath() {
         [](MainWindow& f) { f.close(); }, // the close box, Alt+F4 and the system menu
     };
     for (const auto& closeIt : ways) {
-        MainWindow form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         bool freedBeforeLoopEnded = false;
-        QTimer::singleShot(0, &form, [&] {
-            closeIt(form);
-            freedBeforeLoopEnded = form.lookup().fullList() == nullptr;
+        QTimer::singleShot(0, &window, [&] {
+            closeIt(window);
+            freedBeforeLoopEnded = window.lookup().fullList() == nullptr;
         });
         QCOMPARE(QApplication::exec(), 0); // the event loop ends with the main window
         QVERIFY(freedBeforeLoopEnded);     // the data was released first
-        QVERIFY(!form.isVisible());
-        QVERIFY(form.lookup().list().count() > 0); // the window itself is not destroyed yet
+        QVERIFY(!window.isVisible());
+        QVERIFY(window.lookup().list().count() > 0); // the window itself is not destroyed yet
     }
     QVERIFY(errors.texts.isEmpty());
 }
 
 void MainWindowTest::bandDraggedToTheOtherRowGivesTheListMoreRoom() {
     ErrorBoxCatcher errors;
-    MainWindow form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.resize(600, 300);
-    QTRY_COMPARE(placeList(form)->width(), 600);
-    const int listHeight = placeList(form)->height();
-    kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(form, "coolBar");
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(600, 300);
+    QTRY_COMPARE(placeList(window)->width(), 600);
+    const int listHeight = placeList(window)->height();
+    kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
     QCOMPARE(bar->rows().size(), 2);
     kalvoro::CoolBand* searchBand = bar->rows()[1].first();
 
@@ -247,8 +247,8 @@ void MainWindowTest::bandDraggedToTheOtherRowGivesTheListMoreRoom() {
 
     QCOMPARE(bar->rows().size(), 1);
     QCOMPARE(bar->height(), 2 * kalvoro::CoolBar::frame + 40);
-    QTRY_COMPARE(placeList(form)->height(), listHeight + 77 - bar->height());
-    QCOMPARE(part<QWidget>(form, "toolBar")->mapTo(&form, QPoint()).y(), 5);
+    QTRY_COMPARE(placeList(window)->height(), listHeight + 77 - bar->height());
+    QCOMPARE(part<QWidget>(window, "toolBar")->mapTo(&window, QPoint()).y(), 5);
     // The tool bar keeps its ideal width; the search band takes the rest of the row.
     QCOMPARE(searchBand->geometry(),
              QRect(kalvoro::CoolBar::frame + 241 + kalvoro::CoolBand::gripperWidth,
@@ -259,7 +259,7 @@ void MainWindowTest::bandDraggedToTheOtherRowGivesTheListMoreRoom() {
     bar->moveBand(searchBand, QPoint(100, bar->height() + 5));
     QCOMPARE(bar->rows().size(), 2);
     QCOMPARE(bar->height(), 77);
-    QTRY_COMPARE(placeList(form)->height(), listHeight);
+    QTRY_COMPARE(placeList(window)->height(), listHeight);
 }
 
 KALVORO_WINDOW_TEST_MAIN(MainWindowTest)
