@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #if defined(__linux__)
@@ -15,25 +16,30 @@ namespace {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
 constexpr std::size_t largePage = std::size_t{2} << 20;
 constexpr std::size_t smallPage = 4096;
+// From this size on, a block's pages are put in place with one call, not one fault each.
+constexpr std::size_t populateFrom = std::size_t{64} << 10;
 #endif
 
 } // namespace
 
 void* allocate(std::size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (bytes >= largePage) {
-        // From the ordinary heap, which hands memory freed before back without new faults,
-        // but starting on a large-page boundary so that the whole large pages inside the block
-        // can be backed by large pages. The tail stays in small pages: the block takes no
-        // more memory than asked.
+    if (bytes >= populateFrom) {
+        // From the ordinary heap, which hands memory freed before back without new faults.
+        // A block of large pages and up starts on a large-page boundary, so that the whole
+        // large pages inside it can be backed by large pages; its tail stays in small pages,
+        // so the block takes no more memory than asked.
+        const std::size_t alignment = bytes >= largePage ? largePage : smallPage;
         void* block = nullptr;
-        if (::posix_memalign(&block, largePage, bytes) != 0) {
+        if (::posix_memalign(&block, alignment, bytes) != 0) {
             throw std::bad_alloc();
         }
-        // Only hints: without large pages the block works the same. The pages are then
-        // put in place with one call instead of one fault each, which matters most for the
-        // tail in small pages (a fault traps to the hypervisor on a virtual machine).
-        ::madvise(block, bytes / largePage * largePage, MADV_HUGEPAGE);
+        // Only hints: without them the block works the same. The pages are put in place with
+        // one call instead of one fault each: a fault traps to the hypervisor on a virtual
+        // machine, and costs over ten microseconds there.
+        if (bytes >= largePage) {
+            ::madvise(block, bytes / largePage * largePage, MADV_HUGEPAGE);
+        }
 #ifdef MADV_POPULATE_WRITE
         ::madvise(block, (bytes + smallPage - 1) / smallPage * smallPage, MADV_POPULATE_WRITE);
 #endif
@@ -43,12 +49,35 @@ void* allocate(std::size_t bytes) {
     return ::operator new(bytes == 0 ? 1 : bytes);
 }
 
+void* allocateZeroed(std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes >= populateFrom && bytes < largePage) {
+        // calloc knows which memory is still 0 from the system and clears only the rest.
+        void* block = std::calloc(bytes, 1);
+        if (block == nullptr) {
+            throw std::bad_alloc();
+        }
+#ifdef MADV_POPULATE_WRITE
+        // Whole pages around the block: the first and last hold only heap memory besides it.
+        const auto first = reinterpret_cast<std::uintptr_t>(block) / smallPage * smallPage;
+        const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes + smallPage - 1) /
+                         smallPage * smallPage;
+        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#endif
+        return block;
+    }
+#endif
+    void* block = allocate(bytes);
+    std::memset(block, 0, bytes);
+    return block;
+}
+
 void release(void* block, std::size_t bytes) noexcept {
     if (block == nullptr) {
         return;
     }
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (bytes >= largePage) {
+    if (bytes >= populateFrom) {
         std::free(block);
         return;
     }

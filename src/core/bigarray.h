@@ -7,11 +7,14 @@ namespace kalvoro {
 
 namespace bigmemory {
 
-// Uninitialised memory for `bytes` bytes, aligned for any scalar. Blocks of some megabytes
-// are backed by large pages where the system offers them: on a virtual machine a page fault
-// can cost over ten microseconds, and a million rows touch tens of megabytes for the first
-// time while the program starts.
+// Uninitialised memory for `bytes` bytes, aligned for any scalar. Blocks from some tens of
+// kilobytes on are put in memory whole at once, and blocks of some megabytes are backed by
+// large pages where the system offers them: on a virtual machine a page fault can cost over
+// ten microseconds, and a million rows touch tens of megabytes for the first time while the
+// program starts.
 void* allocate(std::size_t bytes);
+// The same, all 0; cheaper than allocate and a fill where the system hands out zeroed pages.
+void* allocateZeroed(std::size_t bytes);
 void release(void* block, std::size_t bytes) noexcept;
 
 } // namespace bigmemory
@@ -22,6 +25,13 @@ public:
     BigArray() = default;
     explicit BigArray(std::size_t size)
         : data_(static_cast<T*>(bigmemory::allocate(size * sizeof(T)))), size_(size) {}
+    // An array whose elements are all 0 bits, for types where that is a value.
+    static BigArray zeroed(std::size_t size) {
+        BigArray array;
+        array.data_ = static_cast<T*>(bigmemory::allocateZeroed(size * sizeof(T)));
+        array.size_ = size;
+        return array;
+    }
     BigArray(BigArray&& other) noexcept : data_(other.data_), size_(other.size_) {
         other.data_ = nullptr;
         other.size_ = 0;
