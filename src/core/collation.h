@@ -21,7 +21,8 @@ namespace kalvoro {
 namespace collation {
 
 // The weight of each byte in step 1. Weights of letters lie above those of all other
-// printable bytes; no weight is 0, so a shorter text can be padded with 0.
+// printable bytes. Only NUL, which no row holds, weighs 0, so a shorter text can be padded
+// with 0, or with NUL bytes.
 extern const std::array<unsigned char, 256> weight;
 
 // Step 1 alone: -1, 0 or 1 as a sorts before, ties with or sorts after b.

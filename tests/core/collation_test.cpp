@@ -170,8 +170,10 @@ TEST(Collation, LettersWeighAsTheirPlainSmallLetter) {
     }
 }
 
-TEST(Collation, NoByteWeighsZeroAndLettersWeighAboveEverythingElse) {
-    // 0 is kept for "no more bytes", so that a beginning sorts before the longer text.
+TEST(Collation, OnlyNulWeighsZeroAndLettersWeighAboveEverythingElse) {
+    // 0 is kept for "no more bytes", so that a beginning sorts before the longer text; NUL,
+    // which ends the text, weighs the same.
+    EXPECT_EQ(collation::weight[0], 0);
     std::vector<bool> letter(256, false);
     for (int b = 'a'; b <= 'z'; ++b) {
         for (int other = 1; other < 256; ++other) {
