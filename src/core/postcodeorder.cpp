@@ -1,116 +1,40 @@
 #include "core/postcodeorder.h"
 
 #include "core/collation.h"
+#include "core/keyorder.h"
+#include "core/postcodegroups.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <utility>
 
 namespace kalvoro {
 
-// How this order is made fast without changing it.
-//
-// Take two rows whose first 8 bytes have the same collation weights (a row shorter than 8
-// bytes padded with weight 0). Their collation comparison is decided by the letters of the
-// rest, then by the raw bytes. Name order (the file's order) compares the same letters of the
-// name (column 9 on) first, then the codes' raw bytes (the codes tie in letters already), then
-// the rows' raw bytes; where the letters tie the rows are equally long and the first raw byte
-// that differs decides both, so the two orders agree on such rows. Hence: distribute the rows
-// stably by the weights of their first 8 bytes, and where the rows stand in name order already
-// (as the data file keeps them) the order within each group is finished. Each group is still
-// checked, neighbour against neighbour (cheap: in a group they mostly differ in the first
-// letter of the name), and a group out of order is sorted by comparison.
-//
-// Almost every row is a four-digit code and four blanks. Those go into one of 10,000 groups by
-// their code in a single counting pass; all other rows are sorted by their 8-byte weight key
-// and merged in.
-
 namespace {
 
-constexpr std::uint16_t codeCount = 10000;
-constexpr std::uint16_t notACode = codeCount;
+using keyorder::inOrder;
+using keyorder::weightPrefix;
+using Size = PostcodeGroups::Size;
+constexpr std::uint32_t codeCount = PostcodeGroups::codeCount;
 
-// The collation weights of up to 8 bytes of a row from byte `from` on, first byte highest,
-// 0 past the end.
-std::uint64_t weightPrefix(std::string_view row, std::size_t from) {
-    std::uint64_t key = 0;
-    for (std::size_t i = from; i < from + 8; ++i) {
-        key <<= 8;
-        if (i < row.size()) {
-            key |= collation::weight[static_cast<unsigned char>(row[i])];
-        }
-    }
-    return key;
-}
+// Rows packed end to end, as the ordered copy is built: row k is the bytes from offsets[k] to
+// offsets[k + 1].
+struct PackedRows {
+    BigArray<char> bytes;
+    BigArray<std::uint64_t> offsets;
 
-// The code of a row that begins with four digits and four blanks, else notACode.
-std::uint16_t codeOf(std::string_view row) {
-    if (row.size() < 8 || std::memcmp(row.data() + 4, "    ", 4) != 0) {
-        return notACode;
+    std::string_view operator[](std::size_t k) const {
+        return std::string_view(bytes.data() + offsets[k],
+                                static_cast<std::size_t>(offsets[k + 1] - offsets[k]));
     }
-    unsigned code = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const unsigned digit = static_cast<unsigned char>(row[i]) - unsigned{'0'};
-        if (digit > 9) {
-            return notACode;
-        }
-        code = code * 10 + digit;
-    }
-    return static_cast<std::uint16_t>(code);
-}
-
-// The weight key of the rows that carry a code.
-std::uint64_t keyOfCode(unsigned code) {
-    char row[8] = {'0', '0', '0', '0', ' ', ' ', ' ', ' '};
-    for (int i = 3; i >= 0; --i) {
-        row[i] = static_cast<char>('0' + code % 10);
-        code /= 10;
-    }
-    return weightPrefix(std::string_view(row, 8), 0);
-}
-
-// Whether row b may follow row a, two rows whose first 8 bytes weigh the same: what
-// collation::compare(a, b) <= 0 says, but quick where the names differ in a letter, the usual
-// case. Equal bytes are skipped eight at a time.
-bool inOrder(std::string_view a, std::string_view b) {
-    constexpr std::size_t from = 8;
-    if (a.size() > from && b.size() > from) {
-        const char* const restA = a.data() + from;
-        const char* const restB = b.data() + from;
-        const std::size_t common = std::min(a.size(), b.size()) - from;
-        std::size_t i = 0;
-        for (; i + 8 <= common; i += 8) {
-            std::uint64_t wordA;
-            std::uint64_t wordB;
-            std::memcpy(&wordA, restA + i, 8);
-            std::memcpy(&wordB, restB + i, 8);
-            if (wordA != wordB) {
-                if constexpr (std::endian::native == std::endian::little) {
-                    i += static_cast<std::size_t>(std::countr_zero(wordA ^ wordB)) / 8;
-                }
-                break;
-            }
-        }
-        // Up to here the bytes, and so the weights, are equal.
-        for (; i < common; ++i) {
-            const int wa = collation::weight[static_cast<unsigned char>(restA[i])];
-            const int wb = collation::weight[static_cast<unsigned char>(restB[i])];
-            if (wa != wb) {
-                return wa < wb;
-            }
-        }
-        if (a.size() != b.size()) {
-            return a.size() < b.size(); // equal letters so far: the shorter first
-        }
-    }
-    return collation::compare(a, b) <= 0;
-}
+};
 
 // Sorts row numbers by the collation with a plain comparison sort, keys first. The rows
 // share the weights of their first `from` bytes, so the keys start there.
-void sortByComparison(const RowList& rows, std::uint32_t* first, std::uint32_t* last,
+template <typename Rows>
+void sortByComparison(const Rows& rows, std::uint32_t* first, std::uint32_t* last,
                       std::size_t from) {
     struct Entry {
         std::uint64_t head;
@@ -137,103 +61,60 @@ void sortByComparison(const RowList& rows, std::uint32_t* first, std::uint32_t* 
     }
 }
 
-} // namespace
-
-namespace {
-
-// The groups that postcode order puts the rows in, in that order: one for each code that
-// occurs, and one for each row without a code, merged in by weight key.
-struct Groups {
-    BigArray<std::uint32_t> groupOf; // for each row
-    std::uint32_t count = 0;
-    std::vector<RowList::GroupSize> sizes; // rows and bytes of each group
-};
-
-Groups groupsOf(const RowList& rows) {
-    const std::size_t n = rows.size();
-    Groups groups;
-    groups.groupOf = BigArray<std::uint32_t>(n);
-
-    // One pass in list order: each row's code, and each code's rows and bytes.
-    std::vector<RowList::GroupSize> codeSizes(codeCount, RowList::GroupSize{0, 0});
-    std::vector<std::uint32_t> others;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::string_view row = rows[i];
-        const std::uint16_t code = codeOf(row);
-        groups.groupOf[i] = code;
-        if (code == notACode) {
-            others.push_back(static_cast<std::uint32_t>(i));
-        } else {
-            ++codeSizes[code].rows;
-            codeSizes[code].bytes += row.size();
-        }
+// Puts the packed rows first to first + count - 1 in the sorted order.
+void sortPackedGroup(PackedRows& rows, std::size_t first, std::size_t count) {
+    std::vector<std::uint32_t> order(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        order[k] = static_cast<std::uint32_t>(first + k);
     }
+    sortByComparison(rows, order.data(), order.data() + count, 8);
 
-    // The rows without a code by weight key; the order within one key does not matter here,
-    // as those rows are put in order with the others of their group later where need be.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(others.size());
-    for (std::size_t j = 0; j < others.size(); ++j) {
-        keyed[j] = {weightPrefix(rows[others[j]], 0), others[j]};
+    const std::uint64_t begin = rows.offsets[first];
+    const std::uint64_t end = rows.offsets[first + count];
+    const std::string saved(rows.bytes.data() + begin, static_cast<std::size_t>(end - begin));
+    const std::vector<std::uint64_t> oldOffsets(rows.offsets.data() + first,
+                                                rows.offsets.data() + first + count + 1);
+    std::uint64_t at = begin;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t row = order[k] - first;
+        const std::uint64_t length = oldOffsets[row + 1] - oldOffsets[row];
+        std::memcpy(rows.bytes.data() + at, saved.data() + (oldOffsets[row] - begin), length);
+        at += length;
+        rows.offsets[first + k + 1] = at;
     }
-    std::sort(keyed.begin(), keyed.end());
+}
 
-    // Number the groups: each code's group follows the rows without a code whose key is
-    // lower. No such row has a code's key: those 8 bytes would give it the code. Rows without
-    // a code that share a key share a group.
-    std::vector<std::uint32_t> groupOfCode(codeCount, 0);
-    std::vector<std::uint32_t> groupOfOther(keyed.size(), 0);
-    std::uint32_t next = 0;
-    std::size_t other = 0;
-    const auto numberOthersBelow = [&](std::uint64_t key, bool all) {
-        for (; other < keyed.size() && (all || keyed[other].first < key); ++other) {
-            const bool sameKey = other > 0 && keyed[other - 1].first == keyed[other].first;
-            if (!sameKey) {
-                groups.sizes.push_back({0, 0});
-                ++next;
-            }
-            groupOfOther[other] = next - 1;
-            ++groups.sizes.back().rows;
-            groups.sizes.back().bytes += rows[keyed[other].second].size();
-        }
-    };
-    for (unsigned code = 0; code < codeCount; ++code) {
-        if (codeSizes[code].rows != 0) {
-            numberOthersBelow(keyOfCode(code), false);
-            groups.sizes.push_back(codeSizes[code]);
-            groupOfCode[code] = next++;
-        }
+// Copies a row: the short rows that make up most of the list without a call, and never
+// reading or writing a byte outside the row.
+void copyRow(char* to, const char* from, std::size_t n) {
+    if (n >= 16 && n <= 32) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8 && n < 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else {
+        std::memcpy(to, from, n);
     }
-    numberOthersBelow(0, true);
-    groups.count = next;
-
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t code = groups.groupOf[i];
-        if (code != notACode) {
-            groups.groupOf[i] = groupOfCode[code];
-        }
-    }
-    for (std::size_t j = 0; j < keyed.size(); ++j) {
-        groups.groupOf[keyed[j].second] = groupOfOther[j];
-    }
-    return groups;
 }
 
 // The row numbers group by group, in list order within each group, then each group that is
 // not in order already sorted by comparison.
-BigArray<std::uint32_t> orderOf(const RowList& rows, const Groups& groups) {
-    const std::size_t n = rows.size();
-    std::vector<std::uint32_t> ends(groups.count, 0);
+BigArray<std::uint32_t> orderOf(const RowList& rows, const PostcodeGroups& groups) {
+    std::vector<std::uint32_t> next(groups.sizes.size(), 0);
     std::uint32_t sum = 0;
-    for (std::uint32_t g = 0; g < groups.count; ++g) {
-        ends[g] = sum; // the group's start for now
+    for (const std::uint32_t g : groups.order) {
+        next[g] = sum;
         sum += static_cast<std::uint32_t>(groups.sizes[g].rows);
     }
+    const std::size_t n = rows.size();
     BigArray<std::uint32_t> order(n);
     for (std::size_t i = 0; i < n; ++i) {
-        order[ends[groups.groupOf[i]]++] = static_cast<std::uint32_t>(i);
+        order[next[groups.groupOf[i]]++] = static_cast<std::uint32_t>(i);
     }
     std::uint32_t begin = 0;
-    for (const std::uint32_t end : ends) {
+    for (const std::uint32_t g : groups.order) {
+        const std::uint32_t end = next[g];
         for (std::uint32_t k = begin + 1; k < end; ++k) {
             if (!inOrder(rows[order[k - 1]], rows[order[k]])) {
                 sortByComparison(rows, order.data() + begin, order.data() + end, 8);
@@ -245,6 +126,40 @@ BigArray<std::uint32_t> orderOf(const RowList& rows, const Groups& groups) {
     return order;
 }
 
+// Where the next row of a group goes in the ordered copy.
+struct Place {
+    std::uint64_t byte;
+    std::uint64_t row;
+};
+
+// Copies the rows of a part of the list that have a code to their places, in list order,
+// each group's rows one after the other.
+void placeRows(const RowList& rows, std::size_t begin, std::size_t end,
+               const std::uint32_t* groupOf, Place* places, PackedRows& ordered) {
+    char* const into = ordered.bytes.data();
+    std::uint64_t* const ends = ordered.offsets.data() + 1;
+    constexpr std::size_t prefetchDistance = 16;
+    for (std::size_t i = begin; i < end; ++i) {
+#if defined(__GNUC__)
+        // The places written to lie scattered: ask for those of a few rows ahead.
+        if (i + prefetchDistance < end) {
+            const Place& ahead = places[groupOf[i + prefetchDistance]];
+            __builtin_prefetch(into + ahead.byte, 1);
+            __builtin_prefetch(ends + ahead.row, 1);
+        }
+#endif
+        const std::uint32_t group = groupOf[i];
+        if (group >= codeCount) {
+            continue; // placed apart
+        }
+        Place& place = places[group];
+        const std::string_view row = rows[i];
+        copyRow(into + place.byte, row.data(), row.size());
+        place.byte += row.size();
+        ends[place.row++] = place.byte;
+    }
+}
+
 } // namespace
 
 std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
@@ -253,33 +168,62 @@ std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
 }
 
 RowList inPostcodeOrder(const RowList& rows) {
-    // The rows go straight to their groups, read in list order, so that no row is looked up
-    // at random. In a list in name order, as the data file is, every group is in order then.
-    const Groups groups = groupsOf(rows);
-    RowList ordered = RowList::distribute(rows, groups.groupOf.data(), groups.sizes);
+    const PostcodeGroups groups = groupsOf(rows);
+    const std::size_t n = rows.size();
 
-    // Otherwise the groups out of order are sorted, each in its place.
+    // Where the next row of each group goes, and for a list worked on in two halves where
+    // the next row of each code from the second half goes.
+    BigArray<Place> places = BigArray<Place>::zeroed(groups.sizes.size());
+    BigArray<Place> secondPlaces;
+    if (groups.firstPartSizes) {
+        secondPlaces = BigArray<Place>::zeroed(groups.sizes.size());
+    }
+    std::uint64_t rowSum = 0;
+    std::uint64_t byteSum = 0;
+    for (const std::uint32_t g : groups.order) {
+        places[g] = Place{byteSum, rowSum};
+        if (secondPlaces && g < codeCount) {
+            const Size& first = groups.firstPartSizes[g];
+            secondPlaces[g] = Place{byteSum + first.bytes, rowSum + first.rows};
+        }
+        rowSum += groups.sizes[g].rows;
+        byteSum += groups.sizes[g].bytes;
+    }
+    PackedRows ordered{BigArray<char>(byteSum), BigArray<std::uint64_t>(n + 1)};
+    ordered.offsets[0] = 0;
+
+    // The rows with a code go straight to their groups, read in list order, so that no row
+    // is looked up at random; the parts of a long list side by side. Then the few others.
+    const std::uint32_t* const groupOf = groups.groupOf.data();
+    inParts(n, [&](int part, std::size_t begin, std::size_t end) {
+        placeRows(rows, begin, end, groupOf, part == 0 ? places.data() : secondPlaces.data(),
+                  ordered);
+    });
+    for (const std::uint32_t i : groups.others) {
+        Place& place = places[groupOf[i]];
+        const std::string_view row = rows[i];
+        copyRow(ordered.bytes.data() + place.byte, row.data(), row.size());
+        place.byte += row.size();
+        ordered.offsets[++place.row] = place.byte;
+    }
+
+    // The groups not known to be in order are checked, and sorted where need be, each in
+    // its place. In a list in name order, as the data file is, every code's group is in
+    // order.
     std::size_t begin = 0;
-    std::vector<std::uint32_t> group;
-    for (const RowList::GroupSize& size : groups.sizes) {
-        const std::size_t end = begin + size.rows;
-        std::string_view previous = begin < end ? ordered[begin] : std::string_view();
-        for (std::size_t k = begin + 1; k < end; ++k) {
-            const std::string_view row = ordered[k];
-            if (!inOrder(previous, row)) {
-                group.resize(end - begin);
-                for (std::size_t j = 0; j < group.size(); ++j) {
-                    group[j] = static_cast<std::uint32_t>(begin + j);
+    for (const std::uint32_t g : groups.order) {
+        const std::size_t end = begin + groups.sizes[g].rows;
+        if (!groups.inOrder[g]) {
+            for (std::size_t k = begin + 1; k < end; ++k) {
+                if (!inOrder(ordered[k - 1], ordered[k])) {
+                    sortPackedGroup(ordered, begin, end - begin);
+                    break;
                 }
-                sortByComparison(ordered, group.data(), group.data() + group.size(), 8);
-                ordered.reorder(begin, group.data(), group.size());
-                break;
             }
-            previous = row;
         }
         begin = end;
     }
-    return ordered;
+    return RowList::fromPacked(std::move(ordered.bytes), std::move(ordered.offsets));
 }
 
 } // namespace kalvoro

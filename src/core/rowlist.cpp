@@ -159,125 +159,12 @@ RowList RowList::fromBytes(BigArray<char> bytes, std::size_t size) {
     return list;
 }
 
-RowList RowList::gather(const RowList& source, const std::vector<std::uint32_t>& order) {
-    return gather(source, order.data(), order.size());
-}
-
-RowList RowList::gather(const RowList& source, const std::uint32_t* order, std::size_t count) {
-    std::size_t total = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-        total += source[order[k]].size();
-    }
-    // Short rows are copied as one block of fixed size, which may run past the row into
-    // the bytes after it; the room at the end takes what runs past the last one.
-    constexpr std::size_t block = 32;
+RowList RowList::fromPacked(BigArray<char> bytes, BigArray<std::uint64_t> offsets) {
     RowList list;
-    list.bytes_ = BigArray<char>(total + block);
-    list.rows_ = count;
-    list.starts_ = BigArray<std::uint64_t>(count + 1);
-    std::uint64_t* out = list.starts_.data();
-    char* const into = list.bytes_.data();
-    const char* const sourceEnd = source.bytes_.data() + source.bytes_.size();
-    *out++ = 0;
-    std::uint64_t filled = 0;
-    const std::size_t n = count;
-    for (std::size_t k = 0; k < n; ++k) {
-        // The rows lie scattered: ask for those a few steps ahead while this one is copied.
-#if defined(__GNUC__)
-        if (k + 16 < n) {
-            __builtin_prefetch(&source.starts_[order[k + 16]]);
-            __builtin_prefetch(&source.starts_[order[k + 16] + 1]);
-        }
-        if (k + 8 < n) {
-            __builtin_prefetch(source.bytes_.data() + (source.starts_[order[k + 8]] & offsetMask));
-        }
-#endif
-        const std::string_view row = source[order[k]];
-        if (row.size() <= block && row.data() + block <= sourceEnd) {
-            std::memcpy(into + filled, row.data(), block);
-        } else {
-            std::memcpy(into + filled, row.data(), row.size());
-        }
-        filled += row.size();
-        *out++ = filled;
-    }
+    list.rows_ = offsets.size() == 0 ? 0 : offsets.size() - 1;
+    list.bytes_ = std::move(bytes);
+    list.starts_ = std::move(offsets);
     return list;
-}
-
-RowList RowList::distribute(const RowList& source, const std::uint32_t* groupOf,
-                            const std::vector<GroupSize>& sizes) {
-    const std::size_t n = source.size();
-    // Where the next row of each group goes, and where the group's bytes end; together, so
-    // that one row's bookkeeping takes one cache line.
-    struct Place {
-        std::uint64_t row;
-        std::uint64_t byte;
-        std::uint64_t byteEnd;
-    };
-    std::vector<Place> places(sizes.size());
-    std::uint64_t rowSum = 0;
-    std::uint64_t byteSum = 0;
-    for (std::size_t g = 0; g < sizes.size(); ++g) {
-        places[g] = Place{rowSum, byteSum, byteSum + sizes[g].bytes};
-        rowSum += sizes[g].rows;
-        byteSum += sizes[g].bytes;
-    }
-
-    RowList list;
-    list.bytes_ = BigArray<char>(byteSum);
-    list.rows_ = n;
-    list.starts_ = BigArray<std::uint64_t>(n + 1);
-    list.starts_[0] = 0;
-    char* const into = list.bytes_.data();
-    std::uint64_t* const ends = list.starts_.data() + 1;
-    const char* const sourceEnd = source.bytes_.data() + source.bytes_.size();
-
-    // The rows are read in order and written to as many places as there are groups, each
-    // place filled front to back.
-    constexpr std::size_t block = 32;
-    constexpr std::size_t prefetchDistance = 16;
-    for (std::size_t i = 0; i < n; ++i) {
-#if defined(__GNUC__)
-        // The places written to lie scattered: ask for those of a few rows ahead.
-        if (i + prefetchDistance < n) {
-            const Place& ahead = places[groupOf[i + prefetchDistance]];
-            __builtin_prefetch(into + ahead.byte, 1);
-            __builtin_prefetch(ends + ahead.row, 1);
-        }
-#endif
-        Place& place = places[groupOf[i]];
-        const std::string_view row = source[i];
-        const std::uint64_t at = place.byte;
-        // A short row goes as one block of fixed size where that stays inside its group's
-        // unfilled part and inside the source; the rest of the block is written over later.
-        if (row.size() <= block && at + block <= place.byteEnd && row.data() + block <= sourceEnd) {
-            std::memcpy(into + at, row.data(), block);
-        } else {
-            std::memcpy(into + at, row.data(), row.size());
-        }
-        place.byte = at + row.size();
-        ends[place.row++] = place.byte;
-    }
-    return list;
-}
-
-void RowList::reorder(std::size_t first, const std::uint32_t* order, std::size_t count) {
-    if (count == 0) {
-        return;
-    }
-    const std::uint64_t begin = starts_[first];
-    const std::uint64_t end = starts_[first + count];
-    const std::string saved(bytes_.data() + begin, static_cast<std::size_t>(end - begin));
-    const std::vector<std::uint64_t> oldStarts(starts_.data() + first,
-                                               starts_.data() + first + count + 1);
-    std::uint64_t at = begin;
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t row = order[k] - first;
-        const std::uint64_t length = oldStarts[row + 1] - oldStarts[row];
-        std::memcpy(bytes_.data() + at, saved.data() + (oldStarts[row] - begin), length);
-        at += length;
-        starts_[first + k + 1] = at;
-    }
 }
 
 } // namespace kalvoro

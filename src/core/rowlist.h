@@ -4,9 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace kalvoro {
 
@@ -31,6 +29,10 @@ public:
         return std::string_view(bytes_.data() + begin, static_cast<std::size_t>(end - begin));
     }
 
+    // The end of the buffer that the rows lie in: from the start of any row, the bytes up to
+    // here may be read (past the row's end they hold other rows or line breaks).
+    const char* bufferEnd() const { return bytes_.data() + bytes_.size(); }
+
     // Bytes held for the rows and their offsets, for memory accounting.
     std::size_t memoryUsed() const {
         return bytes_.size() + starts_.size() * sizeof(std::uint64_t);
@@ -45,27 +47,11 @@ public:
     // copying them: the rows stay in place, their line breaks between them.
     static RowList fromBytes(BigArray<char> bytes, std::size_t size);
 
-    // A list holding the given rows of another list, in the given order.
-    static RowList gather(const RowList& source, const std::vector<std::uint32_t>& order);
-    static RowList gather(const RowList& source, const std::uint32_t* order, std::size_t count);
-
-    // A list holding the rows of another list, group by group: row i of the source goes into
-    // group groupOf[i], and within a group the rows keep their order. `sizes` gives each
-    // group's number of rows and their length in bytes, breaks not counted.
-    struct GroupSize {
-        std::uint64_t rows;
-        std::uint64_t bytes;
-    };
-    static RowList distribute(const RowList& source, const std::uint32_t* groupOf,
-                              const std::vector<GroupSize>& sizes);
+    // Takes over rows packed end to end with nothing between them: row i is the bytes
+    // from offsets[i] to offsets[i + 1], and offsets[0] is 0.
+    static RowList fromPacked(BigArray<char> bytes, BigArray<std::uint64_t> offsets);
 
 private:
-    friend RowList inPostcodeOrder(const RowList& rows);
-
-    // Puts rows first to first + count - 1 in the given order (row numbers from that range).
-    // Only for lists made by gather or distribute, which hold no line breaks.
-    void reorder(std::size_t first, const std::uint32_t* order, std::size_t count);
-
     // Each entry of the offset table holds where a row begins and, in its top bits, how long
     // the line break before that place is (0, 1 or 2 bytes): row i ends where row i + 1
     // begins, less that break. The breaks stay in the buffer, so splitting moves no byte.

@@ -148,5 +148,28 @@ TEST(PostcodeOrder, MatchesTheComparisonSortOnMixedRows) {
     EXPECT_EQ(inPostcodeOrder(nameSorted(rows)), expected) << "in name order";
 }
 
+// Long lists are worked on in two halves side by side, so a code's rows are in order only
+// where they are in each half and across the middle.
+TEST(PostcodeOrder, MatchesTheComparisonSortAcrossTheMiddleOfALongList) {
+    constexpr int count = 100000;
+    constexpr int codes = 37;
+    std::vector<std::string> rows;
+    for (int i = 0; i < count; ++i) {
+        std::string number = std::to_string(1000000 + i);
+        rows.push_back(std::to_string(1000 + i % codes) + "    Plaats " + number.substr(1));
+    }
+    EXPECT_EQ(inPostcodeOrder(rows), comparisonSorted(rows)) << "in name order";
+
+    // Code 1000's last row before the middle and its first after it swap places in the
+    // order, while each half stays in order; and some rows without a code on either side.
+    std::vector<std::string> crossed = rows;
+    const int lastBefore = (count / 2 - 1) / codes * codes;
+    crossed[lastBefore] = "1000    Zonnebeke";
+    crossed[lastBefore + codes] = "1000    Aalst";
+    crossed[10] = "zz";
+    crossed[count - 10] = "aa";
+    EXPECT_EQ(inPostcodeOrder(crossed), comparisonSorted(crossed)) << "crossed at the middle";
+}
+
 } // namespace
 } // namespace kalvoro

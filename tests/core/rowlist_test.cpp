@@ -79,12 +79,5 @@ TEST(RowList, LongRowsStayWhole) {
               (std::vector<std::string>{"a", longRow, longRow + "y"}));
 }
 
-TEST(RowList, GatherPicksRowsInTheGivenOrder) {
-    const RowList source = RowList::fromText("a\r\n\r\nccc\r\nbb"s);
-    EXPECT_EQ(test::rowsOf(RowList::gather(source, {3, 1, 0, 3, 2})),
-              (std::vector<std::string>{"bb", "", "a", "bb", "ccc"}));
-    EXPECT_TRUE(RowList::gather(source, {}).empty());
-}
-
 } // namespace
 } // namespace kalvoro
