@@ -1,6 +1,7 @@
 #include "mainwindow/rowlistmodel.h"
 
 #include "mainwindow/codepage.h"
+#include "mainwindow/heapblock.h"
 
 namespace kalvoro {
 
@@ -49,6 +50,10 @@ QVariant RowListModel::headerData(int, Qt::Orientation, int) const {
 void RowListModel::itemsAboutToChange(int newCount) {
     resetting_ = newCount != list_.count();
     if (resetting_) {
+        // The table view keeps an entry of 8 bytes for every row in its vertical header and
+        // writes them all as the reset ends: for a million rows, 8 MB of new memory while
+        // the window opens.
+        prepareHeapBlock(static_cast<std::size_t>(newCount) * 8);
         beginResetModel();
     }
 }
