@@ -108,9 +108,6 @@ AboutDialog::AboutDialog(QWidget* parent)
     setTextColour(ui_->copyrightLabel, gray);
 
     ui_->linkLabel->setText(QString::fromUtf16(makerUrl));
-    for (QLabel* label : {ui_->productLabel, ui_->versionLabel, ui_->descriptionLabel,
-                          ui_->linkLabel, ui_->copyrightLabel})
-        fitToText(label);
 
     ui_->helpText->setPlainText(helpText());
     ui_->helpText->setAccessibleName(QStringLiteral("Uitleg bij het zoeken"));
@@ -133,6 +130,14 @@ void AboutDialog::showHelp() {
 }
 
 void AboutDialog::prepare(Mode mode) {
+    // Sizing the labels to their texts loads three fonts, a couple of milliseconds: done when
+    // the dialog is first set up for showing rather than at every start.
+    if (!labelsFitted_) {
+        labelsFitted_ = true;
+        for (QLabel* label : {ui_->productLabel, ui_->versionLabel, ui_->descriptionLabel,
+                              ui_->linkLabel, ui_->copyrightLabel})
+            fitToText(label);
+    }
     const ModeSettings settings = settingsFor(mode);
     setWindowTitle(QString::fromUtf16(settings.caption));
     ui_->panel->resize(settings.panelWidth, settings.panelHeight);

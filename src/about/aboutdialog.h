@@ -48,6 +48,7 @@ private:
 
     std::unique_ptr<Ui::AboutDialog> ui_;
     bool placed_ = false;       // shown once already: later showings keep the last place
+    bool labelsFitted_ = false; // the labels sized to their texts, which loads their fonts
     bool linkLeftDown_ = false; // a left-button press on the link that may become a click
 };
 
