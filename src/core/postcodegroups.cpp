@@ -102,6 +102,84 @@ void scanPart(const RowList& rows, std::size_t begin, std::size_t end, std::uint
     }
 }
 
+// The rows without a code by the weight key of their first 8 bytes, and those keys once
+// each, ascending: one group for each.
+struct KeyedRows {
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> rows; // key and row number
+    std::vector<std::uint64_t> keys;
+};
+
+KeyedRows keyedRows(const RowList& rows, const std::vector<std::uint32_t>& others) {
+    KeyedRows keyed;
+    keyed.rows.resize(others.size());
+    for (std::size_t j = 0; j < others.size(); ++j) {
+        keyed.rows[j] = {weightPrefix(rows[others[j]], 0), others[j]};
+    }
+    std::sort(keyed.rows.begin(), keyed.rows.end());
+    for (const auto& entry : keyed.rows) {
+        if (keyed.keys.empty() || keyed.keys.back() != entry.first) {
+            keyed.keys.push_back(entry.first);
+        }
+    }
+    return keyed;
+}
+
+// The codes' groups, whole. A group made of two parts is in order where each part is and
+// the first row of the second part may follow the last of the first.
+void addCodeGroups(const RowList& rows, const std::vector<PartScan>& scans,
+                   PostcodeGroups& groups) {
+    const bool split = scans.size() == 2;
+    if (split) {
+        groups.firstPartSizes = BigArray<Size>(codeCount);
+    }
+    for (std::uint32_t code = 0; code < codeCount; ++code) {
+        const CodeRows& a = scans[0].codes[code];
+        groups.sizes[code] = a.size;
+        groups.inOrder[code] = !a.outOfOrder;
+        if (split) {
+            const CodeRows& b = scans[1].codes[code];
+            const FirstRow& bFirst = scans[1].first[code];
+            const bool joined = a.size.rows == 0 || b.size.rows == 0 ||
+                                follows(rows, a.lastRow, a.last(), rows[bFirst.row], bFirst.after);
+            groups.sizes[code] = {a.size.rows + b.size.rows, a.size.bytes + b.size.bytes};
+            groups.inOrder[code] = !a.outOfOrder && !b.outOfOrder && joined;
+            groups.firstPartSizes[code] = a.size;
+        }
+    }
+}
+
+// The other rows' groups, numbered from codeCount on by key.
+void addOtherGroups(const RowList& rows, const KeyedRows& keyed, PostcodeGroups& groups) {
+    std::size_t rank = 0;
+    for (const auto& [key, row] : keyed.rows) {
+        rank += keyed.keys[rank] != key ? 1 : 0;
+        Size& size = groups.sizes[codeCount + rank];
+        groups.groupOf[row] = static_cast<std::uint32_t>(codeCount + rank);
+        ++size.rows;
+        size.bytes += rows[row].size();
+    }
+}
+
+// The groups in postcode order: each code's group after the other rows' groups of lower key.
+// No other row has a code's key: its first 8 bytes would give it the code.
+void orderGroups(const std::vector<std::uint64_t>& otherKeys, PostcodeGroups& groups) {
+    std::size_t other = 0;
+    const auto addOthersBelow = [&](std::uint64_t key) {
+        for (; other < otherKeys.size() && otherKeys[other] < key; ++other) {
+            groups.order.push_back(static_cast<std::uint32_t>(codeCount + other));
+        }
+    };
+    for (std::uint32_t code = 0; code < codeCount; ++code) {
+        if (groups.sizes[code].rows != 0) {
+            addOthersBelow(keyOfCode(code));
+            groups.order.push_back(code);
+        }
+    }
+    for (; other < otherKeys.size(); ++other) {
+        groups.order.push_back(static_cast<std::uint32_t>(codeCount + other));
+    }
+}
+
 } // namespace
 
 PostcodeGroups groupsOf(const RowList& rows) {
@@ -121,67 +199,12 @@ PostcodeGroups groupsOf(const RowList& rows) {
         groups.others.insert(groups.others.end(), scans[1].others.begin(), scans[1].others.end());
     }
 
-    // The other rows by weight key, a group for each key.
-    const std::vector<std::uint32_t>& others = groups.others;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(others.size());
-    for (std::size_t j = 0; j < others.size(); ++j) {
-        keyed[j] = {weightPrefix(rows[others[j]], 0), others[j]};
-    }
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<std::uint64_t> otherKeys;
-    for (const auto& entry : keyed) {
-        if (otherKeys.empty() || otherKeys.back() != entry.first) {
-            otherKeys.push_back(entry.first);
-        }
-    }
-    groups.sizes = BigArray<Size>::zeroed(codeCount + otherKeys.size());
-    groups.inOrder.assign(codeCount + otherKeys.size(), false);
-
-    // The codes' groups, whole. A group made of two parts is in order where each part is and
-    // the first row of the second part may follow the last of the first.
-    if (split) {
-        groups.firstPartSizes = BigArray<Size>(codeCount);
-    }
-    for (std::uint32_t code = 0; code < codeCount; ++code) {
-        const CodeRows& a = scans[0].codes[code];
-        groups.sizes[code] = a.size;
-        groups.inOrder[code] = !a.outOfOrder;
-        if (split) {
-            const CodeRows& b = scans[1].codes[code];
-            const FirstRow& bFirst = scans[1].first[code];
-            const bool joined = a.size.rows == 0 || b.size.rows == 0 ||
-                                follows(rows, a.lastRow, a.last(), rows[bFirst.row], bFirst.after);
-            groups.sizes[code] = {a.size.rows + b.size.rows, a.size.bytes + b.size.bytes};
-            groups.inOrder[code] = !a.outOfOrder && !b.outOfOrder && joined;
-            groups.firstPartSizes[code] = a.size;
-        }
-    }
-    std::size_t rank = 0;
-    for (const auto& [key, row] : keyed) {
-        rank += otherKeys[rank] != key ? 1 : 0;
-        Size& size = groups.sizes[codeCount + rank];
-        groups.groupOf[row] = static_cast<std::uint32_t>(codeCount + rank);
-        ++size.rows;
-        size.bytes += rows[row].size();
-    }
-
-    // Each code's group after the other rows' groups of lower key. No other row has a code's
-    // key: its first 8 bytes would give it the code.
-    std::size_t other = 0;
-    const auto addOthersBelow = [&](std::uint64_t key) {
-        for (; other < otherKeys.size() && otherKeys[other] < key; ++other) {
-            groups.order.push_back(static_cast<std::uint32_t>(codeCount + other));
-        }
-    };
-    for (std::uint32_t code = 0; code < codeCount; ++code) {
-        if (groups.sizes[code].rows != 0) {
-            addOthersBelow(keyOfCode(code));
-            groups.order.push_back(code);
-        }
-    }
-    for (; other < otherKeys.size(); ++other) {
-        groups.order.push_back(static_cast<std::uint32_t>(codeCount + other));
-    }
+    const KeyedRows keyed = keyedRows(rows, groups.others);
+    groups.sizes = BigArray<Size>::zeroed(codeCount + keyed.keys.size());
+    groups.inOrder.assign(codeCount + keyed.keys.size(), false);
+    addCodeGroups(rows, scans, groups);
+    addOtherGroups(rows, keyed, groups);
+    orderGroups(keyed.keys, groups);
     return groups;
 }
 

@@ -160,6 +160,24 @@ void placeRows(const RowList& rows, std::size_t begin, std::size_t end,
     }
 }
 
+// The groups not known to be in order are checked, and sorted where need be, each in its
+// place. In a list in name order, as the data file is, every code's group is in order.
+void sortGroupsOutOfOrder(const PostcodeGroups& groups, PackedRows& ordered) {
+    std::size_t begin = 0;
+    for (const std::uint32_t g : groups.order) {
+        const std::size_t end = begin + groups.sizes[g].rows;
+        if (!groups.inOrder[g]) {
+            for (std::size_t k = begin + 1; k < end; ++k) {
+                if (!inOrder(ordered[k - 1], ordered[k])) {
+                    sortPackedGroup(ordered, begin, end - begin);
+                    break;
+                }
+            }
+        }
+        begin = end;
+    }
+}
+
 } // namespace
 
 std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
@@ -207,22 +225,7 @@ RowList inPostcodeOrder(const RowList& rows) {
         ordered.offsets[++place.row] = place.byte;
     }
 
-    // The groups not known to be in order are checked, and sorted where need be, each in
-    // its place. In a list in name order, as the data file is, every code's group is in
-    // order.
-    std::size_t begin = 0;
-    for (const std::uint32_t g : groups.order) {
-        const std::size_t end = begin + groups.sizes[g].rows;
-        if (!groups.inOrder[g]) {
-            for (std::size_t k = begin + 1; k < end; ++k) {
-                if (!inOrder(ordered[k - 1], ordered[k])) {
-                    sortPackedGroup(ordered, begin, end - begin);
-                    break;
-                }
-            }
-        }
-        begin = end;
-    }
+    sortGroupsOutOfOrder(groups, ordered);
     return RowList::fromPacked(std::move(ordered.bytes), std::move(ordered.offsets));
 }
 
