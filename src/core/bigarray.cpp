@@ -22,6 +22,18 @@ constexpr std::size_t populateFrom = std::size_t{64} << 10;
 
 } // namespace
 
+void populate(void* block, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && defined(MADV_POPULATE_WRITE)
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = start / smallPage * smallPage;
+    const std::uintptr_t end = (start + bytes + smallPage - 1) / smallPage * smallPage;
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+
 void* allocate(std::size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (bytes >= populateFrom) {
@@ -40,9 +52,7 @@ void* allocate(std::size_t bytes) {
         if (bytes >= largePage) {
             ::madvise(block, bytes / largePage * largePage, MADV_HUGEPAGE);
         }
-#ifdef MADV_POPULATE_WRITE
-        ::madvise(block, (bytes + smallPage - 1) / smallPage * smallPage, MADV_POPULATE_WRITE);
-#endif
+        populate(block, bytes);
         return block;
     }
 #endif
@@ -57,13 +67,7 @@ void* allocateZeroed(std::size_t bytes) {
         if (block == nullptr) {
             throw std::bad_alloc();
         }
-#ifdef MADV_POPULATE_WRITE
-        // Whole pages around the block: the first and last hold only heap memory besides it.
-        const auto first = reinterpret_cast<std::uintptr_t>(block) / smallPage * smallPage;
-        const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes + smallPage - 1) /
-                         smallPage * smallPage;
-        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-#endif
+        populate(block, bytes);
         return block;
     }
 #endif

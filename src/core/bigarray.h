@@ -17,6 +17,10 @@ void* allocate(std::size_t bytes);
 void* allocateZeroed(std::size_t bytes);
 void release(void* block, std::size_t bytes) noexcept;
 
+// Puts the pages of a block of heap memory in place with one call, where the system offers
+// that (Linux); only a hint. The pages it shares with memory around it are heap too.
+void populate(void* block, std::size_t bytes);
+
 } // namespace bigmemory
 
 // An array of trivial values with uninitialised elements, in such memory. Move-only.

@@ -4,8 +4,6 @@
 
 namespace kalvoro::keyorder {
 
-// The collation weights of up to 8 bytes of a row from byte `from` on, first byte highest,
-// 0 past the end.
 std::uint64_t weightPrefix(std::string_view row, std::size_t from) {
     std::uint64_t key = 0;
     for (std::size_t i = from; i < from + 8; ++i) {
@@ -17,9 +15,6 @@ std::uint64_t weightPrefix(std::string_view row, std::size_t from) {
     return key;
 }
 
-// Whether row b may follow row a, two rows whose first 8 bytes weigh the same: what
-// collation::compare(a, b) <= 0 says, but quick where the names differ in a letter, the usual
-// case. Equal bytes are skipped eight at a time.
 bool inOrder(std::string_view a, std::string_view b) {
     constexpr std::size_t from = 8;
     if (a.size() > from && b.size() > from) {

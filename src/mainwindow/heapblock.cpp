@@ -1,6 +1,7 @@
 #include "mainwindow/heapblock.h"
 
-#include <cstdint>
+#include "core/bigarray.h"
+
 #include <cstdlib>
 
 #if defined(__GLIBC__) && defined(__linux__)
@@ -15,7 +16,6 @@ void prepareHeapBlock(std::size_t bytes) {
     // glibc gives blocks from its threshold on a mapping of their own, new each time; the
     // threshold can be raised to 32 MB at most.
     constexpr std::size_t largestOnHeap = std::size_t{32} << 20;
-    constexpr std::size_t page = 4096;
     // Below a megabyte the faults cost little, and the threshold must not drop below its
     // default of 128 KB.
     constexpr std::size_t smallest = std::size_t{1} << 20;
@@ -30,11 +30,7 @@ void prepareHeapBlock(std::size_t bytes) {
     if (block == nullptr) {
         return;
     }
-    const auto first = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
-    const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
-    if (end > first) {
-        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-    }
+    bigmemory::populate(block, bytes);
     std::free(block); // back to the top of the heap, in memory
 #else
     (void)bytes;
