@@ -3,11 +3,18 @@
 #include "mainwindow/errorbox.h"
 #include "mainwindow/hints.h"
 
+#include <QFontDatabase>
 #include <QIcon>
 
 namespace kalvoro {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv),
+      // Reading the system's font list takes several milliseconds the first time any text is
+      // measured. A helper thread reads it while the window is being built, which spends much
+      // of its time waiting for the display server and the session bus. The font database
+      // may be used from any thread; a caller that comes first waits for the reading to end.
+      fontList_(std::async(std::launch::async, [] { QFontDatabase::families(); })) {
     // The title: the error box's caption and the name the desktop shows. (Not a display name:
     // on X11 that would be appended to every window's caption.)
     setApplicationName(QStringLiteral("Postcodes"));
