@@ -137,6 +137,10 @@ RowList loadDataFile(const std::filesystem::path& file) {
     return RowList::fromBytes(std::move(bytes), filled);
 }
 
+std::future<RowList> startLoadingDataFile(const std::filesystem::path& file) {
+    return std::async(std::launch::async, [file] { return loadDataFile(file); });
+}
+
 std::string displayPath(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());

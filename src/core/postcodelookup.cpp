@@ -31,8 +31,12 @@ PostcodeLookup::PostcodeLookup(BeforeOrderChange beforeOrderChange)
     : beforeOrderChange_(std::move(beforeOrderChange)) {}
 
 void PostcodeLookup::load(const std::filesystem::path& file) {
+    load(std::async(std::launch::deferred, [&file] { return loadDataFile(file); }));
+}
+
+void PostcodeLookup::load(std::future<RowList> rows) {
     fullList_ = std::make_shared<RowList>();
-    *fullList_ = loadDataFile(file);
+    *fullList_ = rows.get();
     list_.replaceItems(fullList_);
     list_.setCurrentRow(0);
 }

@@ -56,6 +56,10 @@ std::filesystem::path toPath(const QString& folder) {
 MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), programFolder_(programFolder),
       lookup_([this] { startSortIndicator(); }) {
+    // The data file is read on a helper thread while the controls are built, which spends
+    // much of its time waiting for the display server; loading below waits for the rows.
+    auto rows = startLoadingDataFile(dataFilePath(toPath(programFolder_)));
+
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Belgische postcodes"));
     QFont font(QStringLiteral("Arial"));
@@ -92,7 +96,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     setMinimumSize(smallestSize);
 
     // A failure to load shows in the error box, and the window opens all the same.
-    errorbox::guard([this] { loadData(); });
+    errorbox::guard([&] { loadData(std::move(rows)); });
     aboutDialog_ = new AboutDialog(this); // hidden until the tool bar asks for it
 }
 
@@ -210,8 +214,8 @@ int MainWindow::rowHeight() const {
     return placeList_->rowHeight();
 }
 
-void MainWindow::loadData() {
-    lookup_.load(dataFilePath(toPath(programFolder_)));
+void MainWindow::loadData(std::future<RowList> rows) {
+    lookup_.load(std::move(rows));
 }
 
 void MainWindow::releaseData() {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 
 class QAction;
 class QLineEdit;
@@ -62,7 +63,7 @@ private:
     void createList();
     void createStatusBar();
 
-    void loadData();
+    void loadData(std::future<RowList> rows);
     void releaseData();
     // Shows the sort indicator and plays frames 12 to 23 once.
     void startSortIndicator();

@@ -196,5 +196,26 @@ TEST(LoadDataFile, LoadFillsTheListInFileOrderWithRowZeroCurrent) {
     EXPECT_EQ(lookup.list().currentRow(), 0);
 }
 
+TEST(LoadDataFile, ReadAsideTheRowsOrTheFailureComeToTheLoad) {
+    test::TempDir dir;
+    const std::vector<std::string> rows = {"9000    Gent", "1000    Brussel", "",
+                                           "4000    Li\xE8ge"};
+    PostcodeLookup lookup;
+    lookup.load(startLoadingDataFile(dir.write("postc.dat", test::fileText(rows))));
+    EXPECT_EQ(test::rowsOf(*lookup.fullList()), rows);
+    EXPECT_EQ(test::rowsOf(lookup.list().rows()), rows);
+    EXPECT_EQ(lookup.list().currentRow(), 0);
+
+    // The failure comes out where the load waits, and leaves what a failed load leaves.
+    const fs::path missing = dataFilePath(dir.path() / "elsewhere");
+    PostcodeLookup failed;
+    EXPECT_EQ(test::appErrorOf([&] { failed.load(startLoadingDataFile(missing)); }),
+              openError(missing));
+    ASSERT_NE(failed.fullList(), nullptr);
+    EXPECT_TRUE(failed.fullList()->empty());
+    EXPECT_EQ(failed.list().count(), 0);
+    EXPECT_EQ(failed.list().currentRow(), -1);
+}
+
 } // namespace
 } // namespace kalvoro
