@@ -109,7 +109,6 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     ui_->linkLabel->setText(QString::fromUtf16(makerUrl));
 
-    ui_->helpText->setPlainText(helpText());
     ui_->helpText->setAccessibleName(QStringLiteral("Uitleg bij het zoeken"));
     // A screen reader skips a label of fewer than three words when it reads the dialog out.
     ui_->linkLabel->setAccessibleName(QStringLiteral("link naar %1").arg(ui_->linkLabel->text()));
@@ -129,14 +128,22 @@ void AboutDialog::showHelp() {
     showModally(Mode::Help);
 }
 
+// Laying out the texts loads their fonts, and the style's OK glyph comes from the icon theme:
+// several milliseconds in all, spent when the dialog is first set up for showing rather than
+// at every start of the program.
+void AboutDialog::finishSetUp() {
+    setUp_ = true;
+    for (QLabel* label : {ui_->productLabel, ui_->versionLabel, ui_->descriptionLabel,
+                          ui_->linkLabel, ui_->copyrightLabel})
+        fitToText(label);
+    ui_->helpText->setPlainText(helpText());
+    ui_->okButton->setIcon(
+        style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ui_->okButton));
+}
+
 void AboutDialog::prepare(Mode mode) {
-    // Sizing the labels to their texts loads three fonts, a couple of milliseconds: done when
-    // the dialog is first set up for showing rather than at every start.
-    if (!labelsFitted_) {
-        labelsFitted_ = true;
-        for (QLabel* label : {ui_->productLabel, ui_->versionLabel, ui_->descriptionLabel,
-                              ui_->linkLabel, ui_->copyrightLabel})
-            fitToText(label);
+    if (!setUp_) {
+        finishSetUp();
     }
     const ModeSettings settings = settingsFor(mode);
     setWindowTitle(QString::fromUtf16(settings.caption));
@@ -156,12 +163,6 @@ void AboutDialog::prepare(Mode mode) {
     for (QLabel* label : ui_->panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         label->setVisible(!covered.isValid() || !covered.contains(label->geometry()));
     setAccessibleDescription(settings.helpShown ? ui_->helpText->toPlainText() : QString());
-    // The style's OK glyph comes from the icon theme, a look-up of several milliseconds: it is
-    // fetched when the dialog is first set up for showing rather than at every start.
-    if (ui_->okButton->icon().isNull()) {
-        ui_->okButton->setIcon(
-            style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ui_->okButton));
-    }
     ui_->okButton->setFocus();
 }
 

@@ -42,13 +42,14 @@ protected:
 
 private:
     void showModally(Mode mode);
+    void finishSetUp();
     void placeOnFirstShowing();
     void openLink();
     void setLinkPressed(bool pressed);
 
     std::unique_ptr<Ui::AboutDialog> ui_;
     bool placed_ = false;       // shown once already: later showings keep the last place
-    bool labelsFitted_ = false; // the labels sized to their texts, which loads their fonts
+    bool setUp_ = false;        // texts laid out and glyph fetched, on the first prepare
     bool linkLeftDown_ = false; // a left-button press on the link that may become a click
 };
 

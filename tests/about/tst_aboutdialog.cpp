@@ -278,6 +278,7 @@ private slots:
         QCOMPARE(encoded.size(), text.size());
 
         AboutDialog dialog(mainWindow);
+        showPrepared(dialog, Mode::Help);
         QCOMPARE(control<QPlainTextEdit>(dialog, "helpText")->toPlainText(), text);
     }
 
