@@ -1,6 +1,7 @@
 #include "core/datafile.h"
 
 #include "core/apperror.h"
+#include "core/aside.h"
 
 #include <algorithm>
 #include <cstring>
@@ -138,7 +139,7 @@ RowList loadDataFile(const std::filesystem::path& file) {
 }
 
 std::future<RowList> startLoadingDataFile(const std::filesystem::path& file) {
-    return std::async(std::launch::async, [file] { return loadDataFile(file); });
+    return startAside([file] { return loadDataFile(file); });
 }
 
 std::string displayPath(const std::filesystem::path& path) {

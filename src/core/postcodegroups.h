@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/aside.h"
 #include "core/bigarray.h"
 #include "core/rowlist.h"
 
@@ -71,7 +72,7 @@ template <typename Work> void inParts(std::size_t n, Work work) {
         work(0, 0, n);
         return;
     }
-    std::future<void> first = std::async(std::launch::async, [&] { work(0, 0, half); });
+    std::future<void> first = startAside([&] { work(0, 0, half); });
     work(1, half, n);
     first.get();
 }
