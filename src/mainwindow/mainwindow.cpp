@@ -54,11 +54,10 @@ std::filesystem::path toPath(const QString& folder) {
 } // namespace
 
 MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent), programFolder_(programFolder),
-      lookup_([this] { startSortIndicator(); }) {
+    : QMainWindow(parent), lookup_([this] { startSortIndicator(); }) {
     // The data file is read on a helper thread while the controls are built, which spends
     // much of its time waiting for the display server; loading below waits for the rows.
-    auto rows = startLoadingDataFile(dataFilePath(toPath(programFolder_)));
+    auto rows = startLoadingDataFile(dataFilePath(toPath(programFolder)));
 
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Belgische postcodes"));

@@ -80,7 +80,6 @@ private:
     // A slot wrapped so that a failure leaving it shows in the error box.
     std::function<void()> guarded(void (MainWindow::*slot)());
 
-    QString programFolder_;
     PostcodeLookup lookup_;
 
     QAction* helpAction_ = nullptr;
