@@ -173,49 +173,52 @@ TEST(LoadDataFile, UnreadableFileFails) {
 }
 #endif
 
-TEST(LoadDataFile, FailedLoadLeavesAnEmptyFullListAndTheListUntouched) {
+// ---- Loading into the lookup, on the caller's thread or read aside -----------------------
+
+struct Loader {
+    const char* name;
+    void (*load)(PostcodeLookup& lookup, const fs::path& file);
+};
+
+void PrintTo(const Loader& l, std::ostream* os) {
+    *os << l.name;
+}
+
+const Loader loaders[] = {
+    {"OnTheCallersThread", [](PostcodeLookup& lookup, const fs::path& file) { lookup.load(file); }},
+    {"ReadAside",
+     [](PostcodeLookup& lookup, const fs::path& file) { lookup.load(startLoadingDataFile(file)); }},
+};
+
+class LookupLoad : public testing::TestWithParam<Loader> {};
+
+TEST_P(LookupLoad, FailedLoadLeavesAnEmptyFullListAndTheListUntouched) {
     test::TempDir dir;
     PostcodeLookup lookup;
     const fs::path file = dataFilePath(dir.path());
-    EXPECT_EQ(test::appErrorOf([&] { lookup.load(file); }), openError(file));
+    EXPECT_EQ(test::appErrorOf([&] { GetParam().load(lookup, file); }), openError(file));
     ASSERT_NE(lookup.fullList(), nullptr);
     EXPECT_TRUE(lookup.fullList()->empty());
     EXPECT_EQ(lookup.list().count(), 0);
     EXPECT_EQ(lookup.list().currentRow(), -1);
 }
 
-TEST(LoadDataFile, LoadFillsTheListInFileOrderWithRowZeroCurrent) {
+TEST_P(LookupLoad, FillsTheListInFileOrderWithRowZeroCurrent) {
     test::TempDir dir;
     // Deliberately not in name order: the list must show the file as it stands.
     const std::vector<std::string> rows = {"9000    Gent", "1000    Brussel", "", "9000    Gent"};
     PostcodeLookup lookup;
-    lookup.load(dir.write("postc.dat", test::fileText(rows)));
+    GetParam().load(lookup, dir.write("postc.dat", test::fileText(rows)));
     EXPECT_EQ(test::rowsOf(*lookup.fullList()), rows);
     EXPECT_EQ(test::rowsOf(lookup.list().rows()), rows);
     EXPECT_FALSE(lookup.list().sorted());
     EXPECT_EQ(lookup.list().currentRow(), 0);
 }
 
-TEST(LoadDataFile, ReadAsideTheRowsOrTheFailureComeToTheLoad) {
-    test::TempDir dir;
-    const std::vector<std::string> rows = {"9000    Gent", "1000    Brussel", "",
-                                           "4000    Li\xE8ge"};
-    PostcodeLookup lookup;
-    lookup.load(startLoadingDataFile(dir.write("postc.dat", test::fileText(rows))));
-    EXPECT_EQ(test::rowsOf(*lookup.fullList()), rows);
-    EXPECT_EQ(test::rowsOf(lookup.list().rows()), rows);
-    EXPECT_EQ(lookup.list().currentRow(), 0);
-
-    // The failure comes out where the load waits, and leaves what a failed load leaves.
-    const fs::path missing = dataFilePath(dir.path() / "elsewhere");
-    PostcodeLookup failed;
-    EXPECT_EQ(test::appErrorOf([&] { failed.load(startLoadingDataFile(missing)); }),
-              openError(missing));
-    ASSERT_NE(failed.fullList(), nullptr);
-    EXPECT_TRUE(failed.fullList()->empty());
-    EXPECT_EQ(failed.list().count(), 0);
-    EXPECT_EQ(failed.list().currentRow(), -1);
-}
+INSTANTIATE_TEST_SUITE_P(Table, LookupLoad, testing::ValuesIn(loaders),
+                         [](const testing::TestParamInfo<Loader>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace kalvoro
