@@ -132,6 +132,13 @@ struct Place {
     std::uint64_t row;
 };
 
+// Copies a row to the next place of its group; `ends` is where each row's end offset goes.
+inline void placeRow(std::string_view row, Place& place, char* into, std::uint64_t* ends) {
+    copyRow(into + place.byte, row.data(), row.size());
+    place.byte += row.size();
+    ends[place.row++] = place.byte;
+}
+
 // Copies the rows of a part of the list that have a code to their places, in list order,
 // each group's rows one after the other.
 void placeRows(const RowList& rows, std::size_t begin, std::size_t end,
@@ -152,11 +159,7 @@ void placeRows(const RowList& rows, std::size_t begin, std::size_t end,
         if (group >= codeCount) {
             continue; // placed apart
         }
-        Place& place = places[group];
-        const std::string_view row = rows[i];
-        copyRow(into + place.byte, row.data(), row.size());
-        place.byte += row.size();
-        ends[place.row++] = place.byte;
+        placeRow(rows[i], places[group], into, ends);
     }
 }
 
@@ -218,11 +221,7 @@ RowList inPostcodeOrder(const RowList& rows) {
                   ordered);
     });
     for (const std::uint32_t i : groups.others) {
-        Place& place = places[groupOf[i]];
-        const std::string_view row = rows[i];
-        copyRow(ordered.bytes.data() + place.byte, row.data(), row.size());
-        place.byte += row.size();
-        ordered.offsets[++place.row] = place.byte;
+        placeRow(rows[i], places[groupOf[i]], ordered.bytes.data(), ordered.offsets.data() + 1);
     }
 
     sortGroupsOutOfOrder(groups, ordered);
