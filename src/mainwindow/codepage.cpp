@@ -1,51 +1,19 @@
 #include "mainwindow/codepage.h"
 
-#include <QHash>
-#include <QStringDecoder>
-
-#include <array>
+#include "core/windows1252.h"
 
 namespace kalvoro::codepage {
 
-namespace {
-
-struct Tables {
-    std::array<char16_t, 256> toUnicode{};
-    QHash<char16_t, char> toByte;
-
-    Tables() {
-        QStringDecoder decoder("Windows-1252", QStringConverter::Flag::Stateless);
-        for (int b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            const QString text = decoder.isValid() ? decoder.decode(QByteArrayView(&byte, 1))
-                                                   : QString(QChar::fromLatin1(byte));
-            toUnicode[b] = text.size() == 1 ? text.at(0).unicode() : char16_t(0xFFFD);
-        }
-        for (int b = 1; b < 256; ++b) {
-            toByte.insert(toUnicode[b], static_cast<char>(b));
-        }
-    }
-};
-
-const Tables& tables() {
-    static const Tables instance;
-    return instance;
-}
-
-} // namespace
-
 QString toScreen(std::string_view bytes) {
-    const auto& table = tables().toUnicode;
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char b : bytes) {
-        *out++ = QChar(table[static_cast<unsigned char>(b)]);
+        *out++ = QChar(windows1252::toUnicode(static_cast<unsigned char>(b)));
     }
     return text;
 }
 
 std::string fromKeyboard(const QString& text) {
-    const auto& toByte = tables().toByte;
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -55,7 +23,8 @@ std::string fromKeyboard(const QString& text) {
             bytes.push_back('\0');
             continue;
         }
-        bytes.push_back(toByte.value(c.unicode(), '\0'));
+        // NUL is a byte that no row holds (a NUL ends the data file's text).
+        bytes.push_back(static_cast<char>(windows1252::fromUnicode(c.unicode()).value_or(0)));
     }
     return bytes;
 }

@@ -6,9 +6,9 @@
 #include <string_view>
 
 // The rows are Windows-1252 bytes; text meets Unicode only on the screen and at the keyboard.
-// Both directions use Qt's own Windows-1252 codec, applied once to all 256 byte values, so a
-// row of any length converts with one table look-up a byte. Our own tables because Qt's
-// encoder turns a character outside the code page into "?", which rows do hold.
+// Both directions go through our own Windows-1252 table: Qt knows that code page only where it
+// is built with ICU, and its encoder turns a character outside the code page into "?", which
+// rows do hold.
 namespace kalvoro::codepage {
 
 // The row as the screen shows it.
