@@ -22,6 +22,15 @@ std::string foldKey(std::string_view name) {
     return key;
 }
 
+// A name as UTF-8, for messages.
+std::string shown(std::string_view name) {
+    QString text;
+    for (const char c : name) {
+        text += QChar(windows1252::toUnicode(static_cast<unsigned char>(c)));
+    }
+    return text.toStdString();
+}
+
 bool isLetter(unsigned char byte) {
     return collation::weight[byte] >= collation::weight['a'];
 }
@@ -148,7 +157,7 @@ public:
                 } else if (!doubt.empty()) {
                     return std::nullopt;
                 } else if (words[i].find('\'') != std::string::npos) {
-                    doubt = "no place name spells " + words[i];
+                    doubt = "no place name spells " + shown(words[i]);
                     return std::nullopt;
                 } else {
                     written += words[i].substr(0, 1);
@@ -174,9 +183,9 @@ private:
             return std::nullopt;
         }
         if (found->second.size() > 1) {
-            doubt = "the place names spell " + text + " as";
+            doubt = "the place names spell " + shown(text) + " as";
             for (const std::string& spelling : found->second) {
-                doubt += " \"" + spelling + "\"";
+                doubt += " \"" + shown(spelling) + "\"";
             }
             return std::nullopt;
         }
@@ -243,8 +252,8 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
             std::string doubt;
             const std::optional<std::string> name = spellings.write(capitals, doubt);
             if (!name) {
-                throw InputError("main municipality " + capitals + ": " + doubt + "; write it in " +
-                                 writtenNamesFile);
+                throw InputError("main municipality " + shown(capitals) + ": " + doubt +
+                                 "; write it in " + writtenNamesFile);
             }
             at->second = *name;
         }
@@ -279,7 +288,7 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
     for (const OtherName& other : others) {
         const auto fail = [&](const std::string& what) {
             return InputError(otherNamesFile + " line " + std::to_string(other.line) + ": " +
-                              other.name + ": " + what);
+                              shown(other.name) + ": " + what);
         };
         std::set<std::string> within; // the municipalities where the official name stands
         for (std::size_t i = 0; i < official; ++i) {
@@ -289,11 +298,12 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
             }
         }
         if (within.empty()) {
-            throw fail("no place or municipality " + other.official +
+            throw fail("no place or municipality " + shown(other.official) +
                        (other.postcode.empty() ? "" : " has the code " + other.postcode));
         }
         if (within.size() > 1) {
-            throw fail(other.official + " stands in more than one municipality; give its code");
+            throw fail(shown(other.official) +
+                       " stands in more than one municipality; give its code");
         }
         std::set<std::string> codes;
         for (std::size_t i = 0; i < official; ++i) {
@@ -305,7 +315,7 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
         for (const std::string& code : codes) {
             for (const TableRow& row : rows) {
                 if (row.postcode == code && lettersOf(row.name) == lettersOf(other.name)) {
-                    throw fail("the same letters as " + row.name + " under " + code);
+                    throw fail("the same letters as " + shown(row.name) + " under " + code);
                 }
             }
             add({code, other.name, TableRow::Kind::OtherName, *within.begin()});
