@@ -12,7 +12,7 @@ action=${1:-run}
 build_dir=${KALVORO_BUILD_DIR:-build}
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
-          libgtest-dev googletest libbenchmark-dev fonts-liberation clang-format clang-14
+          libgtest-dev googletest libbenchmark-dev libfreexl-dev fonts-liberation clang-format clang-14
           libclang-rt-14-dev
           dpkg-dev file lintian desktop-file-utils appstream
           g++-mingw-w64-x86-64-posix wine wine64)

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace kalvoro {
 namespace {
@@ -39,6 +43,143 @@ TEST(ShippedData, IsInNameOrder) {
     for (std::size_t i = 1; i < rows.size(); ++i) {
         EXPECT_LT(compareNameOrder(rows[i - 1], rows[i]), 0)
             << "rows " << i - 1 << " and " << i << ": '" << rows[i - 1] << "', '" << rows[i] << "'";
+    }
+}
+
+std::string_view nameOf(std::string_view row) {
+    return row.substr(8);
+}
+
+// The letters of a name alone, case and accents aside (é, É and e weigh alike).
+std::string lettersOf(std::string_view name) {
+    std::string letters;
+    for (const char c : name) {
+        const unsigned char weight = collation::weight[static_cast<unsigned char>(c)];
+        if (weight >= collation::weight['a']) {
+            letters += static_cast<char>(weight);
+        }
+    }
+    return letters;
+}
+
+// The blemishes that the old table had: control characters, stray quotes, names doubled.
+TEST(ShippedData, NamesAreClean) {
+    const RowList rows = loadDataFile(shippedFile());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string_view name = nameOf(rows[i]);
+        SCOPED_TRACE("row " + std::to_string(i) + ": " + std::string(rows[i]));
+        for (std::size_t at = 0; at < name.size(); ++at) {
+            const auto byte = static_cast<unsigned char>(name[at]);
+            // Controls, and the five bytes that Windows-1252 leaves undefined.
+            EXPECT_FALSE(byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D ||
+                         byte == 0x8F || byte == 0x90 || byte == 0x9D);
+            EXPECT_NE(byte, '"');
+            // An apostrophe stands before a letter: 's Gravenwezel, in-'t-Goor, l'Écluse.
+            if (byte == '\'') {
+                EXPECT_TRUE(at + 1 < name.size() && lettersOf(name.substr(at + 1, 1)).size() == 1);
+            }
+        }
+        EXPECT_NE(name.back(), ' ');
+        EXPECT_EQ(name.find("  "), std::string_view::npos);
+        // "Braine-l'Alleud Braine-l'Alleud": the name twice.
+        const std::size_t half = name.size() / 2;
+        EXPECT_FALSE(name.size() % 2 == 1 && name[half] == ' ' &&
+                     name.substr(0, half) == name.substr(half + 1));
+    }
+}
+
+// No code has two names that differ only in case, accents or punctuation
+// ("Butgenbach" and "Bütgenbach", "Woluwe-" and "Woluwé-Saint-Lambert").
+TEST(ShippedData, NoNearDuplicatesUnderOneCode) {
+    const RowList rows = loadDataFile(shippedFile());
+    std::map<std::string, std::string> seen; // code and letters -> row
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string key = std::string(rows[i].substr(0, 4)) + lettersOf(nameOf(rows[i]));
+        const auto [at, isNew] = seen.emplace(key, std::string(rows[i]));
+        EXPECT_TRUE(isNew) << "'" << at->second << "' and '" << rows[i] << "'";
+    }
+}
+
+// Brussels' municipalities by their Dutch and their French names, each under its code.
+TEST(ShippedData, BrusselsInDutchAndFrench) {
+    const RowList rows = loadDataFile(shippedFile());
+    std::set<std::string, std::less<>> all;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        all.emplace(rows[i]);
+    }
+    const std::vector<std::pair<std::string, std::string>> municipalities{
+        {"1000    Brussel", "1000    Bruxelles"},
+        {"1030    Schaarbeek", "1030    Schaerbeek"},
+        {"1040    Etterbeek", "1040    Etterbeek"},
+        {"1050    Elsene", "1050    Ixelles"},
+        {"1060    Sint-Gillis", "1060    Saint-Gilles"},
+        {"1070    Anderlecht", "1070    Anderlecht"},
+        {"1080    Sint-Jans-Molenbeek", "1080    Molenbeek-Saint-Jean"},
+        {"1081    Koekelberg", "1081    Koekelberg"},
+        {"1082    Sint-Agatha-Berchem", "1082    Berchem-Sainte-Agathe"},
+        {"1083    Ganshoren", "1083    Ganshoren"},
+        {"1090    Jette", "1090    Jette"},
+        {"1140    Evere", "1140    Evere"},
+        {"1150    Sint-Pieters-Woluwe", "1150    Woluwe-Saint-Pierre"},
+        {"1160    Oudergem", "1160    Auderghem"},
+        {"1170    Watermaal-Bosvoorde", "1170    Watermael-Boitsfort"},
+        {"1180    Ukkel", "1180    Uccle"},
+        {"1190    Vorst", "1190    Forest"},
+        {"1200    Sint-Lambrechts-Woluwe", "1200    Woluwe-Saint-Lambert"},
+        {"1210    Sint-Joost-ten-Node", "1210    Saint-Josse-ten-Noode"},
+    };
+    for (const auto& [dutch, french] : municipalities) {
+        EXPECT_TRUE(all.count(dutch)) << dutch;
+        EXPECT_TRUE(all.count(french)) << french;
+    }
+}
+
+// The rows that pressing Enter again and again with one key visits, from the top, in order.
+std::vector<std::string> visits(PostcodeLookup& lookup, std::string_view key) {
+    std::vector<std::string> rows;
+    while (lookup.searchNext(key)) {
+        const std::string row(lookup.list().item(lookup.list().currentRow()));
+        if (!rows.empty() && row == rows.front()) {
+            break;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// What a user finds by typing a key and pressing Enter: the first row, or any of the rows
+// Enter goes on to.
+TEST(ShippedData, EverydaySearches) {
+    struct Case {
+        const char* key;
+        std::vector<std::string> first; // the first rows Enter lands on, in order
+        const char* among;              // a row that Enter comes to, or nullptr
+    };
+    const std::vector<Case> cases{
+        {"pajottegem", {"1540    Pajottegem", "1541    Pajottegem"}, nullptr},
+        {"pelt", {"3900    Pelt"}, nullptr},
+        {"bruxelles", {"1000    Bruxelles"}, nullptr},
+        {"4020", {}, "4020    Li\xE8ge"},
+        {"9130", {}, "9130    Kallo"},
+        {"2040", {}, "2040    Antwerpen"},
+        {"3381", {}, "3381    Kapellen"},
+        {"anthisnes", {"4160    Anthisnes"}, nullptr},
+        {"dalhem", {}, "4607    Dalhem"},
+        {"casteau", {"7061    Casteau"}, nullptr},
+        {"nazareth-de pinte", {"9810    Nazareth-De Pinte", "9840    Nazareth-De Pinte"}, nullptr},
+        {"luik", {"4000    Luik"}, nullptr},
+        {"l\xFCttich", {"4000    L\xFCttich"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        PostcodeLookup lookup;
+        lookup.load(shippedFile());
+        const std::vector<std::string> rows = visits(lookup, c.key);
+        ASSERT_GE(rows.size(), c.first.size());
+        EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + c.first.size()), c.first);
+        if (c.among) {
+            EXPECT_NE(std::find(rows.begin(), rows.end(), c.among), rows.end());
+        }
     }
 }
 

@@ -1,0 +1,327 @@
+#include "postcodetable.h"
+
+#include "core/collation.h"
+#include "core/windows1252.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringDecoder>
+
+#include <set>
+
+namespace kalvoro::postcdat {
+
+namespace {
+
+// Case and accents aside: two names with the same key differ in nothing else.
+std::string foldKey(std::string_view name) {
+    std::string key;
+    for (const char c : name) {
+        key += static_cast<char>(collation::weight[static_cast<unsigned char>(c)]);
+    }
+    return key;
+}
+
+// A name as UTF-8, for messages.
+std::string shown(std::string_view name) {
+    QString text;
+    for (const char c : name) {
+        text += QChar(windows1252::toUnicode(static_cast<unsigned char>(c)));
+    }
+    return text.toStdString();
+}
+
+bool isLetter(unsigned char byte) {
+    return collation::weight[byte] >= collation::weight['a'];
+}
+
+// Windows-1252 small letter of a capital; any other byte stays.
+char toSmall(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) {
+        return static_cast<char>(b + 0x20);
+    }
+    if (b == 0x8A || b == 0x8C || b == 0x8E) { // Š Œ Ž
+        return static_cast<char>(b + 0x10);
+    }
+    return b == 0x9F ? '\xFF' : c; // Ÿ
+}
+
+bool hasSmallLetter(const std::string& name) {
+    for (const char c : name) {
+        if (isLetter(static_cast<unsigned char>(c)) && toSmall(c) == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos;
+         start = end + 1) {
+        fields.push_back(text.substr(start, end - start));
+    }
+    fields.push_back(text.substr(start));
+    return fields;
+}
+
+// The lines of a reviewed list with their numbers, each split at tabs, in Windows-1252.
+std::vector<std::pair<int, std::vector<std::string>>> readList(const std::string& path) {
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw InputError(path + ": cannot read the file");
+    }
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    const QString text = fromUtf8(file.readAll());
+    if (fromUtf8.hasError()) {
+        throw InputError(path + ": not UTF-8");
+    }
+    std::vector<std::pair<int, std::vector<std::string>>> lines;
+    int number = 0;
+    for (QString line : text.split(u'\n')) {
+        ++number;
+        if (line.endsWith(u'\r')) {
+            line.chop(1);
+        }
+        if (line.isEmpty() || line.startsWith(u'#')) {
+            continue;
+        }
+        std::string bytes;
+        for (const QChar c : line) {
+            const std::optional<unsigned char> byte = windows1252::fromUnicode(c.unicode());
+            if (!byte) {
+                throw InputError(path + " line " + std::to_string(number) +
+                                 ": a character that is not in Windows-1252");
+            }
+            bytes += static_cast<char>(*byte);
+        }
+        lines.emplace_back(number, split(bytes, '\t'));
+    }
+    return lines;
+}
+
+// How the place names of the list spell names and words, case and accents aside.
+class Spellings {
+public:
+    explicit Spellings(const std::vector<SheetRow>& sheet) {
+        for (const SheetRow& row : sheet) {
+            if (row.organisation) {
+                continue;
+            }
+            places_[foldKey(row.place)].insert(row.place);
+            std::size_t start = 0;
+            for (std::size_t end = 0; end <= row.place.size(); ++end) {
+                if (end == row.place.size() || row.place[end] == '-' || row.place[end] == ' ') {
+                    const std::string word = row.place.substr(start, end - start);
+                    words_[foldKey(word)].insert(word);
+                    start = end + 1;
+                }
+            }
+        }
+    }
+
+    // The municipality's name as written, or nothing when the place names spell a word of it
+    // in two ways; `doubt` then names them.
+    std::optional<std::string> write(const std::string& capitals, std::string& doubt) const {
+        // The words and what follows each: "NAZARETH" "-", "DE" " ", "PINTE" "".
+        std::vector<std::string> words, after;
+        std::size_t start = 0;
+        for (std::size_t end = 0; end <= capitals.size(); ++end) {
+            if (end == capitals.size() || capitals[end] == '-' || capitals[end] == ' ') {
+                words.push_back(capitals.substr(start, end - start));
+                after.push_back(end < capitals.size() ? capitals.substr(end, 1) : "");
+                start = end + 1;
+            }
+        }
+        std::string written;
+        for (std::size_t i = 0; i < words.size();) {
+            // The longest run of words from here that is a place name: "Louvain-la-Neuve".
+            std::size_t next = i;
+            for (std::size_t j = words.size(); j > i && next == i; --j) {
+                std::string run;
+                for (std::size_t k = i; k < j; ++k) {
+                    run += words[k] + (k + 1 < j ? after[k] : "");
+                }
+                if (const auto spelling = unique(places_, run, doubt)) {
+                    written += *spelling;
+                    next = j;
+                } else if (!doubt.empty()) {
+                    return std::nullopt;
+                }
+            }
+            if (next == i) { // a word of no place name of its own
+                if (const auto spelling = unique(words_, words[i], doubt)) {
+                    written += *spelling;
+                } else if (!doubt.empty()) {
+                    return std::nullopt;
+                } else if (words[i].find('\'') != std::string::npos) {
+                    doubt = "no place name spells " + shown(words[i]);
+                    return std::nullopt;
+                } else {
+                    written += words[i].substr(0, 1);
+                    for (const char c : words[i].substr(1)) {
+                        written += toSmall(c);
+                    }
+                }
+                next = i + 1;
+            }
+            written += after[next - 1];
+            i = next;
+        }
+        return written;
+    }
+
+private:
+    using Index = std::map<std::string, std::set<std::string>>;
+
+    static std::optional<std::string> unique(const Index& index, const std::string& text,
+                                             std::string& doubt) {
+        const auto found = index.find(foldKey(text));
+        if (found == index.end()) {
+            return std::nullopt;
+        }
+        if (found->second.size() > 1) {
+            doubt = "the place names spell " + shown(text) + " as";
+            for (const std::string& spelling : found->second) {
+                doubt += " \"" + shown(spelling) + "\"";
+            }
+            return std::nullopt;
+        }
+        return *found->second.begin();
+    }
+
+    Index places_;
+    Index words_;
+};
+
+} // namespace
+
+WrittenNames readWrittenNames(const std::string& path) {
+    WrittenNames names;
+    for (const auto& [line, fields] : readList(path)) {
+        if (fields.size() != 2 || fields[0].empty() || fields[1].empty()) {
+            throw InputError(path + " line " + std::to_string(line) +
+                             ": not a name as in the list, a tab and the name as written");
+        }
+        names[fields[0]] = fields[1];
+    }
+    return names;
+}
+
+std::vector<OtherName> readOtherNames(const std::string& path) {
+    std::vector<OtherName> names;
+    for (const auto& [line, fields] : readList(path)) {
+        const bool hasCode = fields.size() == 3;
+        if ((fields.size() != 2 && !hasCode) || fields[0].empty() || fields[1].empty() ||
+            (hasCode && (fields[2].size() != 4 ||
+                         fields[2].find_first_not_of("0123456789") != std::string::npos))) {
+            throw InputError(path + " line " + std::to_string(line) +
+                             ": not a name, a tab and the official name (a tab and a postcode "
+                             "where the official name is not unique)");
+        }
+        names.push_back({fields[0], fields[1], hasCode ? fields[2] : std::string(), line});
+    }
+    return names;
+}
+
+std::string lettersOf(const std::string& name) {
+    std::string letters;
+    for (const char c : foldKey(name)) {
+        if (static_cast<unsigned char>(c) >= collation::weight['a']) {
+            letters += c;
+        }
+    }
+    return letters;
+}
+
+std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const WrittenNames& written,
+                                const std::vector<OtherName>& others,
+                                const std::string& writtenNamesFile,
+                                const std::string& otherNamesFile) {
+    const auto asWritten = [&](const std::string& name) {
+        const auto found = written.find(name);
+        return found == written.end() ? name : found->second;
+    };
+    const Spellings spellings(sheet);
+    std::map<std::string, std::string> municipalities; // in capitals -> as written
+    const auto municipalityOf = [&](const std::string& capitals) {
+        auto [at, isNew] = municipalities.try_emplace(capitals, asWritten(capitals));
+        if (isNew && !hasSmallLetter(at->second)) {
+            std::string doubt;
+            const std::optional<std::string> name = spellings.write(capitals, doubt);
+            if (!name) {
+                throw InputError("main municipality " + shown(capitals) + ": " + doubt +
+                                 "; write it in " + writtenNamesFile);
+            }
+            at->second = *name;
+        }
+        return at->second;
+    };
+
+    std::vector<TableRow> rows;
+    std::map<std::string, std::set<std::string>> keysAt; // postcode -> fold keys of its names
+    const auto add = [&](TableRow row) {
+        keysAt[row.postcode].insert(foldKey(row.name));
+        rows.push_back(std::move(row));
+    };
+    for (const SheetRow& entry : sheet) {
+        if (entry.organisation) {
+            add({entry.postcode, asWritten(entry.place), TableRow::Kind::Organisation, {}});
+        } else {
+            add({entry.postcode, asWritten(entry.place), TableRow::Kind::Place,
+                 municipalityOf(entry.municipality)});
+        }
+    }
+    for (const SheetRow& entry : sheet) {
+        if (entry.organisation) {
+            continue;
+        }
+        const std::string name = municipalityOf(entry.municipality);
+        if (!keysAt[entry.postcode].count(foldKey(name))) {
+            add({entry.postcode, name, TableRow::Kind::Municipality, name});
+        }
+    }
+
+    const std::size_t official = rows.size();
+    for (const OtherName& other : others) {
+        const auto fail = [&](const std::string& what) {
+            return InputError(otherNamesFile + " line " + std::to_string(other.line) + ": " +
+                              shown(other.name) + ": " + what);
+        };
+        std::set<std::string> within; // the municipalities where the official name stands
+        for (std::size_t i = 0; i < official; ++i) {
+            if (rows[i].kind != TableRow::Kind::Organisation && rows[i].name == other.official &&
+                (other.postcode.empty() || rows[i].postcode == other.postcode)) {
+                within.insert(rows[i].municipality);
+            }
+        }
+        if (within.empty()) {
+            throw fail("no place or municipality " + shown(other.official) +
+                       (other.postcode.empty() ? "" : " has the code " + other.postcode));
+        }
+        if (within.size() > 1) {
+            throw fail(shown(other.official) +
+                       " stands in more than one municipality; give its code");
+        }
+        std::set<std::string> codes;
+        for (std::size_t i = 0; i < official; ++i) {
+            if (rows[i].kind != TableRow::Kind::Organisation && rows[i].name == other.official &&
+                rows[i].municipality == *within.begin()) {
+                codes.insert(rows[i].postcode);
+            }
+        }
+        for (const std::string& code : codes) {
+            for (const TableRow& row : rows) {
+                if (row.postcode == code && lettersOf(row.name) == lettersOf(other.name)) {
+                    throw fail("the same letters as " + shown(row.name) + " under " + code);
+                }
+            }
+            add({code, other.name, TableRow::Kind::OtherName, *within.begin()});
+        }
+    }
+    return rows;
+}
+
+} // namespace kalvoro::postcdat

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "postcodesheet.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kalvoro::postcdat {
+
+// How names that the postcode list cannot give as they are written are written: a name exactly
+// as the list has it (a main municipality in capitals whose spelling the place names do not
+// settle, a name cut off) and the name as written. Windows-1252.
+using WrittenNames = std::map<std::string, std::string>;
+
+// A name in another of the country's languages for an official place or main municipality.
+struct OtherName {
+    std::string name;     // "Bruxelles"
+    std::string official; // "Brussel"
+    std::string postcode; // empty, or one code of the official name where it is not unique
+    int line = 0;
+};
+
+// The two reviewed lists, UTF-8, one entry a line, fields separated by a tab; empty lines and
+// lines that begin with '#' are left out. Throws InputError naming the file and the line.
+WrittenNames readWrittenNames(const std::string& path);
+std::vector<OtherName> readOtherNames(const std::string& path);
+
+struct TableRow {
+    enum class Kind { Place, Organisation, Municipality, OtherName };
+    std::string postcode;
+    std::string name;
+    Kind kind;
+    std::string municipality; // as written; empty for an organisation
+};
+
+// The rows of the data file, in no particular order:
+// - every place of the list under its code, and every organisation code with its name;
+// - each main municipality, written as it is written, under every code of its places where no
+//   place of that code already bears its name, so that it is found by its name at each of its
+//   codes;
+// - each other name under every code where its official name stands, within one municipality.
+// A main municipality is written as a place name with the same letters (case and accents aside),
+// else word by word as the place names spell its words, a word found nowhere with a capital and
+// small letters; `written` comes first. Throws InputError naming the file of written names where
+// the place names spell a word of a municipality in two ways, and naming the file of other names
+// for an entry whose official name is unknown or ambiguous, or that would stand beside a name
+// with the same letters under one code.
+std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const WrittenNames& written,
+                                const std::vector<OtherName>& others,
+                                const std::string& writtenNamesFile,
+                                const std::string& otherNamesFile);
+
+} // namespace kalvoro::postcdat
