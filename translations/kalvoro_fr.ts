@@ -131,7 +131,7 @@ le dossier du programme.
     </message>
     <message>
         <source>Zoek postcode of gemeente|Typ (gedeelte van) het gezochte en druk ENTER</source>
-        <translation>Chercher un code postal ou une commune|Tapez le début du code ou du nom, puis ENTER</translation>
+        <translation>Chercher un code postal ou une commune|Début du code ou du nom, puis ENTER</translation>
     </message>
     <message>
         <source>Postcodes</source>
