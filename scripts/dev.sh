@@ -12,6 +12,7 @@ action=${1:-run}
 build_dir=${KALVORO_BUILD_DIR:-build}
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
           libgtest-dev googletest libbenchmark-dev libfreexl-dev fonts-liberation clang-format clang-14
           libclang-rt-14-dev
           dpkg-dev file lintian desktop-file-utils appstream

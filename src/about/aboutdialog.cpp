@@ -56,7 +56,7 @@ void fitToText(QLabel* label) {
 }
 
 struct ModeSettings {
-    const char16_t* caption;
+    const char* caption; // to be translated
     int panelHeight;
     int panelWidth;
     bool helpShown;
@@ -64,8 +64,8 @@ struct ModeSettings {
 
 ModeSettings settingsFor(AboutDialog::Mode mode) {
     if (mode == AboutDialog::Mode::Help)
-        return {u"Help", 260, 399, true};
-    return {u"Info", 187, 301, false};
+        return {QT_TRANSLATE_NOOP("kalvoro::AboutDialog", "Help"), 260, 399, true};
+    return {QT_TRANSLATE_NOOP("kalvoro::AboutDialog", "Info"), 187, 301, false};
 }
 
 } // namespace
@@ -98,7 +98,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     ui_->productLabel->setFont(arial(11, true));
     ui_->versionLabel->setFont(arial(11, true));
-    ui_->versionLabel->setText(QStringLiteral("Versie " KALVORO_VERSION));
+    ui_->versionLabel->setText(tr("Versie %1").arg(QLatin1String(KALVORO_VERSION)));
     ui_->descriptionLabel->setFont(arial(11));
     ui_->originLabel->setFont(arial(11));
     ui_->linkLabel->setFont(arial(11, true, true));
@@ -109,9 +109,9 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     ui_->linkLabel->setText(QString::fromUtf16(makerUrl));
 
-    ui_->helpText->setAccessibleName(QStringLiteral("Uitleg bij het zoeken"));
+    ui_->helpText->setAccessibleName(tr("Uitleg bij het zoeken"));
     // A screen reader skips a label of fewer than three words when it reads the dialog out.
-    ui_->linkLabel->setAccessibleName(QStringLiteral("link naar %1").arg(ui_->linkLabel->text()));
+    ui_->linkLabel->setAccessibleName(tr("link naar %1").arg(ui_->linkLabel->text()));
     // Keep the text close to its frame, as in a classic memo box.
     ui_->helpText->document()->setDocumentMargin(1);
 
@@ -146,7 +146,7 @@ void AboutDialog::prepare(Mode mode) {
         finishSetUp();
     }
     const ModeSettings settings = settingsFor(mode);
-    setWindowTitle(QString::fromUtf16(settings.caption));
+    setWindowTitle(tr(settings.caption));
     ui_->panel->resize(settings.panelWidth, settings.panelHeight);
     // A resize keeps the top left corner: the dialog grows or shrinks to the right and down.
     setFixedSize(settings.panelWidth + 12, settings.panelHeight + 42);

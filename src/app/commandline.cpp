@@ -1,10 +1,13 @@
 #include "app/commandline.h"
 
 #include "app/version.h"
+#include "language/translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -22,18 +25,56 @@ void useCallersConsole() {
 #ifdef _WIN32
     if (AttachConsole(ATTACH_PARENT_PROCESS)) {
         std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
     }
 #endif
 }
 
-const char* const helpText = "Gebruik: kalvoro [optie]\n"
-                             "Belgische postcodes en gemeenten opzoeken.\n"
-                             "\n"
-                             "  -h, --help     deze hulp tonen en stoppen\n"
-                             "  -v, --version  de versie tonen en stoppen\n"
-                             "\n"
-                             "Zonder optie opent kalvoro het venster; het leest postc.dat uit\n"
-                             "de map van het programma.\n";
+const char* const context = "kalvoro::CommandLine";
+
+const char* const helpText = QT_TRANSLATE_NOOP(
+    "kalvoro::CommandLine", "Gebruik: kalvoro [optie]\n"
+                            "Belgische postcodes en gemeenten opzoeken.\n"
+                            "\n"
+                            "  -h, --help     deze hulp tonen en stoppen\n"
+                            "  -v, --version  de versie tonen en stoppen\n"
+                            "\n"
+                            "Zonder optie opent kalvoro het venster; het leest postc.dat uit\n"
+                            "de map van het programma.\n");
+
+//: %1 is the option as it was typed, such as --versoin.
+const char* const unknownOptionText =
+    QT_TRANSLATE_NOOP("kalvoro::CommandLine", "kalvoro: onbekende optie %1\n");
+
+// Qt's own options, which the application object takes later: the ones that take a value,
+// then the ones that stand alone.
+const char* const qtOptionsWithValue[] = {
+    "style",   "stylesheet",      "platform",    "platformpluginpath", "platformtheme",
+    "plugin",  "qwindowgeometry", "qwindowicon", "qwindowtitle",       "session",
+    "display", "geometry",        "dialogs",     "fontengine",         "qmljsdebugger",
+};
+const char* const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The texts in the desktop's language. No application object exists yet (it would need a
+// display), so the catalogue is asked directly.
+class Texts {
+public:
+    Texts() { language::loadProgramCatalogue(translator_, language::ofDesktop()); }
+
+    QByteArray operator()(const char* source, const QString& argument = {}) const {
+        QString text = translator_.translate(context, source);
+        if (text.isEmpty()) {
+            text = QString::fromUtf8(source);
+        }
+        if (!argument.isNull()) {
+            text = text.arg(argument);
+        }
+        return text.toLocal8Bit();
+    }
+
+private:
+    QTranslator translator_;
+};
 
 } // namespace
 
@@ -50,12 +91,36 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
-    // Unknown options are not an error: Qt takes its own (-platform, -style) later.
+    for (const char* name : qtOptionsWithValue) {
+        parser.addOption(
+            QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
+    }
+    for (const char* name : qtFlags) {
+        parser.addOption(QCommandLineOption(QLatin1String(name)));
+    }
+    // A Qt option without its value is Qt's to judge; only unknown options are ours.
     parser.parse(arguments);
 
+    const Texts texts;
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        useCallersConsole();
+        // The option as typed, with its dashes.
+        QString typed = unknown.first();
+        for (const QString& argument : arguments.mid(1)) {
+            const QString name = argument.section(u'=', 0, 0);
+            if (name.startsWith(u'-') &&
+                QStringView(name).mid(name.startsWith(u"--") ? 2 : 1) == typed) {
+                typed = name;
+                break;
+            }
+        }
+        std::fputs(texts(unknownOptionText, typed).constData(), stderr);
+        std::fputs(texts(helpText).constData(), stderr);
+        return 2;
+    }
     if (parser.isSet(help)) {
         useCallersConsole();
-        std::fputs(helpText, stdout);
+        std::fputs(texts(helpText).constData(), stdout);
         return 0;
     }
     if (parser.isSet(version)) {

@@ -31,12 +31,18 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), fontList_(readFontListAside()) {
     // The title: the error box's caption and the name the desktop shows. (Not a display name:
     // on X11 that would be appended to every window's caption.)
-    setApplicationName(QStringLiteral("Postcodes"));
+    setLanguage(language::ofDesktop());
     setOrganizationName(QStringLiteral("Kalvoro"));
     setDesktopFileName(QStringLiteral("be.kalvoro.Kalvoro"));
     setStyle(new HintStyle());
     // The program icon, for the main window's title bar and the task bar.
     setWindowIcon(QIcon(QStringLiteral(":/images/kalvoro-icon.png")));
+}
+
+void Application::setLanguage(const QString& language) {
+    translations_.reset();
+    translations_ = std::make_unique<Translations>(language);
+    setApplicationName(tr("Postcodes"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

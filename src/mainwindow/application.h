@@ -1,13 +1,16 @@
 #pragma once
 
+#include "language/translations.h"
+
 #include <QApplication>
 
 #include <future>
+#include <memory>
 
 namespace kalvoro {
 
-// The application object: its title is "Postcodes", and a failure that leaves any event
-// handler is shown in the error box instead of ending the program.
+// The application object: its title is "Postcodes" (in the program's language), and a failure that
+// leaves any event handler is shown in the error box instead of ending the program.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -16,7 +19,12 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Speaks the language ("nl", "fr" or "de") from here on: the program's texts and Qt's
+    // own. At start it is the desktop's; windows made before a change keep their texts.
+    void setLanguage(const QString& language);
+
 private:
+    std::unique_ptr<Translations> translations_;
     // The system's font list, read on a helper thread; waited for when the application ends.
     std::future<void> fontList_;
 };

@@ -17,8 +17,12 @@ using Presenter = std::function<void(const QString& text)>;
 // ":", but not after ".", "!", ")", ",", "-" or a blank).
 QString textFor(const QString& message);
 
-// Shows a failure's message (as the user sees it: caption "Postcodes", stop icon, one OK
-// button, modal), or hands the text to the presenter a test installed.
+// A failure's message in the program's language: the program's own failures are translated,
+// any other message is left as it stands.
+QString translated(const QString& message);
+
+// Shows a failure's message, translated (as the user sees it: caption "Postcodes", stop icon, one
+// OK button, modal), or hands the text to the presenter a test installed.
 void show(const QString& message);
 
 // Runs a handler and shows whatever failure leaves it. Returns whether it ran through.

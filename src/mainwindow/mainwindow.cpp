@@ -60,7 +60,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     auto rows = startLoadingDataFile(dataFilePath(toPath(programFolder)));
 
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(QStringLiteral("Belgische postcodes"));
+    setWindowTitle(tr("Belgische postcodes"));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     setFont(font);
@@ -117,12 +117,10 @@ void MainWindow::createActions() {
         hints::set(action, hint);
         return action;
     };
-    helpAction_ =
-        makeAction("helpAction", "tool-help", QStringLiteral("Help|Gebruik van de zoekfunctie"));
-    infoAction_ =
-        makeAction("infoAction", "tool-info", QStringLiteral("Info|Informatie over dit programma"));
-    exitAction_ =
-        makeAction("exitAction", "tool-exit", QStringLiteral("Exit|Verlaat dit programma"));
+    // Hints are "tool tip|status text".
+    helpAction_ = makeAction("helpAction", "tool-help", tr("Help|Gebruik van de zoekfunctie"));
+    infoAction_ = makeAction("infoAction", "tool-info", tr("Info|Informatie over dit programma"));
+    exitAction_ = makeAction("exitAction", "tool-exit", tr("Exit|Verlaat dit programma"));
     connect(helpAction_, &QAction::triggered, this, guarded(&MainWindow::showHelp));
     connect(infoAction_, &QAction::triggered, this, guarded(&MainWindow::showInfo));
     // Closing takes the path of the close box; closeEvent guards what it runs.
@@ -157,7 +155,7 @@ void MainWindow::createToolBar() {
     // hides itself, so the tool bar's layout does not manage it.
     sortIndicator_ = new SortIndicator(toolBar_);
     sortIndicator_->setObjectName(QStringLiteral("sortIndicator"));
-    sortIndicator_->setAccessibleName(QStringLiteral("Sorteren"));
+    sortIndicator_->setAccessibleName(tr("Sorteren"));
     sortIndicator_->move(sortIndicatorLeft, 0);
     sortIndicator_->hide();
     connect(sortIndicator_, &SortIndicator::stopped, this, guarded(&MainWindow::hideSortIndicator));
@@ -168,9 +166,8 @@ void MainWindow::createSearchBox() {
     searchBox_ = new QLineEdit();
     searchBox_->setObjectName(QStringLiteral("searchBox"));
     searchBox_->setFixedHeight(searchBoxHeight);
-    hints::set(
-        searchBox_,
-        QStringLiteral("Zoek postcode of gemeente|Typ (gedeelte van) het gezochte en druk ENTER"));
+    hints::set(searchBox_,
+               tr("Zoek postcode of gemeente|Typ (gedeelte van) het gezochte en druk ENTER"));
     // The movement keys are taken before the box sees them; Enter comes as the box's signal.
     searchBox_->installEventFilter(this);
     connect(searchBox_, &QLineEdit::returnPressed, this, guarded(&MainWindow::searchNext));
@@ -180,7 +177,7 @@ void MainWindow::createSearchBox() {
 void MainWindow::createList() {
     placeList_ = new RowListView(centralWidget());
     placeList_->setObjectName(QStringLiteral("placeList"));
-    placeList_->setAccessibleName(QStringLiteral("Postcodes"));
+    placeList_->setAccessibleName(tr("Postcodes"));
     // The row height a list box gives this font: its character cell and one pixel between
     // rows (15 for Arial 12 px).
     placeList_->setRowHeight(QFontMetrics(placeList_->font()).height() + 1);
@@ -266,7 +263,7 @@ void MainWindow::announceCurrentRow() {
 }
 
 void MainWindow::announceMiss(const QString& text) {
-    announcer_->announce(QStringLiteral("Niet gevonden: %1").arg(text));
+    announcer_->announce(tr("Niet gevonden: %1").arg(text));
 }
 
 void MainWindow::moveCurrentRow(int key) {

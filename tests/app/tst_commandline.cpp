@@ -16,9 +16,11 @@ struct Run {
     QString err;
 };
 
-Run runProgram(const QStringList& arguments) {
+// Runs the program on a desktop in the given languages (as LANGUAGE lists them).
+Run runProgram(const QStringList& arguments, const QString& languages = QStringLiteral("nl")) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANGUAGE"), languages);
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     // A platform that needs a display: opening a window here fails at once.
@@ -54,8 +56,9 @@ private slots:
             << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
                            QStringLiteral("--version")}
             << versionLine;
-        QTest::newRow("unknown option beside it")
-            << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("--version")}
+        QTest::newRow("Qt's style with its value")
+            << QStringList{QStringLiteral("-style=fusion"), QStringLiteral("-reverse"),
+                           QStringLiteral("--version")}
             << versionLine;
         QTest::newRow("help wins over version")
             << QStringList{QStringLiteral("--version"), QStringLiteral("--help")} << help;
@@ -77,6 +80,62 @@ private slots:
         }
     }
 
+    // A mistyped option says so, with the usage, on stderr, and opens no window, whatever
+    // else the command line holds.
+    void unknownOptionIsAnError_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("--versoin") << QStringList{QStringLiteral("--versoin")} << "--versoin";
+        QTest::newRow("-x") << QStringList{QStringLiteral("-x")} << "-x";
+        QTest::newRow("with a value") << QStringList{QStringLiteral("--colour=red")} << "--colour";
+        QTest::newRow("beside --version")
+            << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("--version")}
+            << "--no-such-option";
+        QTest::newRow("after Qt's own")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                           QStringLiteral("--hepl")}
+            << "--hepl";
+    }
+    void unknownOptionIsAnError() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, typed);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.startsWith(QStringLiteral("kalvoro: onbekende optie ") + typed +
+                                    QStringLiteral("\nGebruik: kalvoro")),
+                 qPrintable(run.err));
+    }
+
+    // The help and the error speak the desktop's language: the first of Dutch, French and
+    // German that it lists, else Dutch.
+    void speaksTheDesktopsLanguage_data() {
+        QTest::addColumn<QString>("languages");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("fr") << "fr_BE:nl"
+                            << "Usage\u00a0: kalvoro [option]\n"
+                            << "kalvoro\u00a0: option inconnue --versoin\n";
+        QTest::newRow("de") << "en_GB:de_BE"
+                            << "Aufruf: kalvoro [Option]\n"
+                            << "kalvoro: unbekannte Option --versoin\n";
+        QTest::newRow("en") << "en_US"
+                            << "Gebruik: kalvoro [optie]\n"
+                            << "kalvoro: onbekende optie --versoin\n";
+    }
+    void speaksTheDesktopsLanguage() {
+        QFETCH(QString, languages);
+        QFETCH(QString, help);
+        QFETCH(QString, error);
+        const Run helpRun = runProgram({QStringLiteral("--help")}, languages);
+        QVERIFY2(helpRun.out.startsWith(help), qPrintable(helpRun.out));
+        QVERIFY(helpRun.out.contains(QStringLiteral("--version")));
+        const Run errorRun = runProgram({QStringLiteral("--versoin")}, languages);
+        QCOMPARE(errorRun.exitCode, 2);
+        QVERIFY2(errorRun.err.startsWith(error + help), qPrintable(errorRun.err));
+    }
+
     // The version is the one the Info panel shows ("Versie 2.0"): a plain dotted number.
     void versionIsANumber() {
         QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+(\\.\\d+)?$"))
@@ -89,6 +148,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("none") << QStringList{};
         QTest::newRow("-reverse") << QStringList{QStringLiteral("-reverse")};
+        QTest::newRow("-style fusion")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("fusion")};
         QTest::newRow("a file name") << QStringList{QStringLiteral("version")};
     }
     void otherArgumentsStartTheProgram() {

@@ -1,0 +1,313 @@
+// The program in Dutch, French and German: the language a desktop gets, Dutch exactly as it
+// has always read, French and German translated (Qt's own texts too), and no text of the
+// dialog cut or spilling out of its control, though its sizes were made for Dutch.
+
+#include "about/aboutdialog.h"
+#include "about/helptext.h"
+#include "app/version.h"
+#include "language/translations.h"
+#include "mainwindow/announcer.h"
+#include "windowtest.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+using kalvoro::AboutDialog;
+namespace language = kalvoro::language;
+
+namespace {
+
+kalvoro::Application& application() {
+    return *static_cast<kalvoro::Application*>(qApp);
+}
+
+// The texts a person meets in the main window and in the error box, by where they show.
+QMap<QString, QString> mainWindowTexts(const MainWindow& window) {
+    QMap<QString, QString> texts;
+    texts[QStringLiteral("title")] = window.windowTitle();
+    texts[QStringLiteral("application")] = QCoreApplication::applicationName();
+    for (const char* name : {"helpButton", "infoButton", "exitButton"}) {
+        const auto* button = part<QToolButton>(window, name);
+        texts[QLatin1String(name) + QStringLiteral(" tip")] = button->toolTip();
+        texts[QLatin1String(name) + QStringLiteral(" status")] = button->statusTip();
+        texts[QLatin1String(name) + QStringLiteral(" name")] = button->accessibleName();
+    }
+    QLineEdit* box = searchBox(window);
+    texts[QStringLiteral("search tip")] = box->toolTip();
+    texts[QStringLiteral("search status")] = box->statusTip();
+    texts[QStringLiteral("search name")] = box->accessibleName();
+    texts[QStringLiteral("search description")] = box->accessibleDescription();
+    texts[QStringLiteral("list name")] = placeList(window)->accessibleName();
+    texts[QStringLiteral("sort indicator name")] =
+        part<QWidget>(window, "sortIndicator")->accessibleName();
+    texts[QStringLiteral("missing file")] =
+        kalvoro::errorbox::translated(QStringLiteral("Cannot open file /x/postc.dat"));
+    texts[QStringLiteral("index")] =
+        kalvoro::errorbox::translated(QStringLiteral("List index out of bounds (0)"));
+    texts[QStringLiteral("insert")] =
+        kalvoro::errorbox::translated(QStringLiteral("Unable to insert a line"));
+    texts[QStringLiteral("clip")] =
+        kalvoro::errorbox::translated(QStringLiteral("Cannot open AVI"));
+    return texts;
+}
+
+QMap<QString, QString> dialogTexts(AboutDialog& dialog) {
+    QMap<QString, QString> texts;
+    dialog.prepare(AboutDialog::Mode::Info);
+    texts[QStringLiteral("info caption")] = dialog.windowTitle();
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts[label->objectName()] = label->text();
+    }
+    dialog.prepare(AboutDialog::Mode::Help);
+    texts[QStringLiteral("help caption")] = dialog.windowTitle();
+    const auto* help = dialog.findChild<QPlainTextEdit*>(QStringLiteral("helpText"));
+    texts[QStringLiteral("help text")] = help->toPlainText();
+    texts[QStringLiteral("help name")] = help->accessibleName();
+    return texts;
+}
+
+// Whether a control shows all of its text: a label's text, wrapped where the label wraps, in
+// the label's room and the label in its parent's; a button's picture and text beside each
+// other inside the button's frame.
+QString cutText(const QWidget* control) {
+    const QRect room = control->parentWidget()->contentsRect();
+    if (!room.contains(control->geometry()))
+        return QStringLiteral("%1 lies outside its parent").arg(control->objectName());
+    const QFontMetrics metrics(control->font());
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        const QRect inside = label->contentsRect();
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, inside.width(), QWIDGETSIZE_MAX),
+                                                  flags, label->text());
+        if (needed.width() > inside.width() || needed.height() > inside.height())
+            return QStringLiteral("%1 needs %2x%3, has %4x%5")
+                .arg(label->objectName())
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(inside.width())
+                .arg(inside.height());
+    } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        const int frame = 2 * control->style()->pixelMetric(QStyle::PM_ButtonMargin);
+        const int needed = metrics.horizontalAdvance(button->text()) +
+                           (button->icon().isNull() ? 0 : button->iconSize().width() + 4) + frame;
+        if (needed > button->width())
+            return QStringLiteral("%1 needs %2, has %3")
+                .arg(button->objectName())
+                .arg(needed)
+                .arg(button->width());
+    }
+    return {};
+}
+
+QStringList cutTexts(const QWidget& window) {
+    QStringList cut;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window))
+            continue;
+        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QPushButton*>(control)) {
+            if (const QString why = cutText(control); !why.isEmpty())
+                cut.append(why);
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { application().setLanguage(language::dutch); }
+
+    void choosesTheFirstOfOurLanguages_data() {
+        QTest::addColumn<QStringList>("desktop");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Belgian French") << QStringList{"fr-BE", "fr-Latn-BE", "fr"} << "fr";
+        QTest::newRow("German after English") << QStringList{"en-GB", "de-DE", "fr"} << "de";
+        QTest::newRow("Dutch before French") << QStringList{"nl-BE", "fr-BE"} << "nl";
+        QTest::newRow("French before Dutch") << QStringList{"fr", "nl"} << "fr";
+        QTest::newRow("Swiss German") << QStringList{"de-CH"} << "de";
+        QTest::newRow("none of ours") << QStringList{"en-US", "es"} << "nl";
+        QTest::newRow("the C locale") << QStringList{"C"} << "nl";
+        QTest::newRow("nothing") << QStringList{} << "nl";
+    }
+    void choosesTheFirstOfOurLanguages() {
+        QFETCH(QStringList, desktop);
+        QFETCH(QString, expected);
+        QCOMPARE(language::choose(desktop), expected);
+    }
+
+    // Dutch is the texts as they have always read, the English error messages included.
+    void dutchKeepsItsTexts() {
+        application().setLanguage(language::dutch);
+        ProgramFolder folder({"1000    Brussel"});
+        MainWindow window(folder.path());
+        const QMap<QString, QString> texts = mainWindowTexts(window);
+        const QMap<QString, QString> expected{
+            {"title", "Belgische postcodes"},
+            {"application", "Postcodes"},
+            {"helpButton tip", "Help"},
+            {"helpButton status", "Gebruik van de zoekfunctie"},
+            {"helpButton name", "Help"},
+            {"infoButton tip", "Info"},
+            {"infoButton status", "Informatie over dit programma"},
+            {"infoButton name", "Info"},
+            {"exitButton tip", "Exit"},
+            {"exitButton status", "Verlaat dit programma"},
+            {"exitButton name", "Exit"},
+            {"search tip", "Zoek postcode of gemeente"},
+            {"search status", "Typ (gedeelte van) het gezochte en druk ENTER"},
+            {"search name", "Zoek postcode of gemeente"},
+            {"search description", "Typ (gedeelte van) het gezochte en druk ENTER"},
+            {"list name", "Postcodes"},
+            {"sort indicator name", "Sorteren"},
+            {"missing file", "Cannot open file /x/postc.dat"},
+            {"index", "List index out of bounds (0)"},
+            {"insert", "Unable to insert a line"},
+            {"clip", "Cannot open AVI"},
+        };
+        QCOMPARE(texts, expected);
+
+        AboutDialog dialog;
+        const QMap<QString, QString> dialogExpected{
+            {"info caption", "Info"},
+            {"help caption", "Help"},
+            {"productLabel", "Kalvoro"},
+            {"versionLabel", "Versie " KALVORO_VERSION},
+            {"descriptionLabel", "Snel Belgische postcodes en gemeenten opzoeken"},
+            {"originLabel", "Dit programma is gratis en werd gemaakt tijdens een reeks "
+                            "programmeercursussen. Meer informatie vindt u op de website van "
+                            "Kalvoro:"},
+            {"linkLabel", QString::fromUtf16(kalvoro::makerUrl)},
+            {"copyrightLabel", "© 2026 Kalvoro. Alle rechten voorbehouden."},
+            {"help text", kalvoro::helpText()},
+            {"help name", "Uitleg bij het zoeken"},
+        };
+        QCOMPARE(dialogTexts(dialog), dialogExpected);
+        QVERIFY(kalvoro::helpText().startsWith(
+            " Typ (een gedeelte van) de naam van de gemeente of van de postcode \n"));
+    }
+
+    // French and German: every text that is a word of Dutch is translated, the place names
+    // and the address are not.
+    void frenchAndGermanTranslateEveryText_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("miss");
+        QTest::newRow("fr") << "fr"
+                            << "Codes postaux belges"
+                            << "Introuvable\u00a0: zzzz";
+        QTest::newRow("de") << "de"
+                            << "Belgische Postleitzahlen"
+                            << "Nicht gefunden: zzzz";
+    }
+    void frenchAndGermanTranslateEveryText() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, miss);
+
+        application().setLanguage(language::dutch);
+        ProgramFolder folder({"1000    Brussel", "4700    Eupen", "5030    Gembloux"});
+        QMap<QString, QString> dutch;
+        {
+            MainWindow window(folder.path());
+            dutch = mainWindowTexts(window);
+            AboutDialog dialog;
+            dutch.insert(dialogTexts(dialog));
+        }
+
+        application().setLanguage(language);
+        MainWindow window(folder.path());
+        QMap<QString, QString> texts = mainWindowTexts(window);
+        AboutDialog dialog;
+        texts.insert(dialogTexts(dialog));
+        QCOMPARE(texts.keys(), dutch.keys());
+        const QStringList alike{"productLabel", "linkLabel", "infoButton tip", "infoButton name",
+                                "info caption"};
+        for (const QString& key : texts.keys()) {
+            if (alike.contains(key))
+                continue;
+            QVERIFY2(texts[key] != dutch[key], qPrintable(key + ": " + texts[key]));
+            QVERIFY2(!texts[key].isEmpty(), qPrintable(key));
+        }
+        QCOMPARE(texts["title"], title);
+        // The variable parts stay as the failure gave them.
+        QVERIFY(texts["missing file"].contains("/x/postc.dat"));
+        QVERIFY(texts["index"].endsWith("(0)"));
+        QVERIFY(texts["versionLabel"].endsWith(KALVORO_VERSION));
+
+        // What a screen reader hears of a search that finds nothing; the search itself is the
+        // same in every language.
+        QLineEdit* box = searchBox(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setText("zzzz");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(part<kalvoro::Announcer>(window, "announcer")->text(), miss);
+        box->setText("gemb");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(rowText(window, placeList(window)->currentIndex().row()),
+                 QString("5030    Gembloux"));
+    }
+
+    // Qt's own texts, such as the search box's context menu, speak the window's language,
+    // Dutch included, wherever Qt's translations are installed.
+    void qtsOwnTextsFollow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("nl") << "nl";
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("de") << "de";
+    }
+    void qtsOwnTextsFollow() {
+        QFETCH(QString, language);
+        QTranslator probe;
+        if (!language::loadQtCatalogue(probe, language))
+            QSKIP("Qt's translations are not installed here");
+        application().setLanguage(language);
+        const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
+        QVERIFY2(undo != QLatin1String("&Undo"), qPrintable(undo));
+        QCOMPARE(undo, probe.translate("QLineEdit", "&Undo"));
+    }
+
+    // The dialog's sizes are made for Dutch; no text may be cut in either mode, in any language.
+    void everyTextFitsItsControl_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("nl") << "nl";
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("de") << "de";
+    }
+    void everyTextFitsItsControl() {
+        QFETCH(QString, language);
+        application().setLanguage(language);
+        for (const AboutDialog::Mode mode : {AboutDialog::Mode::Info, AboutDialog::Mode::Help}) {
+            AboutDialog dialog;
+            dialog.prepare(mode);
+            const QStringList cut = cutTexts(dialog);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+            const auto* help = dialog.findChild<QPlainTextEdit*>(QStringLiteral("helpText"));
+            if (mode == AboutDialog::Mode::Help) {
+                // No scroll bars: the whole help text stands in the box.
+                dialog.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                const QSizeF text = help->document()->size();
+                const int lineHeight = QFontMetrics(help->font()).lineSpacing();
+                QVERIFY2(text.height() * lineHeight <= help->viewport()->height(),
+                         qPrintable(QString::number(text.height())));
+            }
+        }
+    }
+};
+
+KALVORO_WINDOW_TEST_MAIN(TranslationsTest)
+
+#include "translations_test.moc"

@@ -1,0 +1,168 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_BE" sourcelanguage="nl">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Snel Belgische postcodes en gemeenten opzoeken</source>
+        <translation>Belgische Postleitzahlen und Gemeinden finden</translation>
+    </message>
+    <message>
+        <source>Dit programma is gratis en werd gemaakt tijdens een reeks programmeercursussen. Meer informatie vindt u op de website van Kalvoro:</source>
+        <translation>Dieses Programm ist kostenlos und entstand im Rahmen einer Reihe von Programmierkursen. Mehr dazu finden Sie auf der Website von Kalvoro:</translation>
+    </message>
+    <message>
+        <source>© 2026 Kalvoro. Alle rechten voorbehouden.</source>
+        <translation>© 2026 Kalvoro. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::AboutDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Versie %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Uitleg bij het zoeken</source>
+        <translation>Hinweise zur Suche</translation>
+    </message>
+    <message>
+        <source>link naar %1</source>
+        <translation>Link zu %1</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::Application</name>
+    <message>
+        <source>Postcodes</source>
+        <translation>Postleitzahlen</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::CommandLine</name>
+    <message>
+        <source>Gebruik: kalvoro [optie]
+Belgische postcodes en gemeenten opzoeken.
+
+  -h, --help     deze hulp tonen en stoppen
+  -v, --version  de versie tonen en stoppen
+
+Zonder optie opent kalvoro het venster; het leest postc.dat uit
+de map van het programma.
+</source>
+        <translation>Aufruf: kalvoro [Option]
+Belgische Postleitzahlen und Gemeinden nachschlagen.
+
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  die Version anzeigen und beenden
+
+Ohne Option öffnet kalvoro sein Fenster; es liest postc.dat aus
+dem Ordner des Programms.
+</translation>
+    </message>
+    <message>
+        <source>kalvoro: onbekende optie %1
+</source>
+        <extracomment>%1 is the option as it was typed, such as --versoin.</extracomment>
+        <translation>kalvoro: unbekannte Option %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::HelpText</name>
+    <message>
+        <source> Typ (een gedeelte van) de naam van de gemeente of van de postcode 
+ en druk ENTER.  Bij elke druk op ENTER verspringt de lijst naar de volgende 
+ regel waarvan GEMEENTE of POSTCODE begint met wat u invoerde als 
+ zoekcriterium.
+
+ Wanneer u een nummer als zoekcriterium invoert, dan wordt de lijst 
+ automatisch gesorteerd op POSTCODE. Zoekt u daarentegen een reeks 
+ letters,  dan wordt de lijst gesorteerd op GEMEENTE.
+
+ De zoekfunctie is niet gevoelig voor hoofd- of kleine letters. Varianten van 
+ &quot;speciale&quot; tekens (é, è, ê,...) worden herleid tot de &quot;basisvorm&quot;. Zo zal u 
+ bijvoorbeeld &quot;Liège&quot; vinden zowel bij invoer van Liège als: liège, LIEGE, liege 
+ of zelfs liéGe en LiêgE.</source>
+        <translation> Geben Sie den Namen der Gemeinde oder die Postleitzahl (oder einen 
+ Teil davon) ein und drücken Sie ENTER. Bei jedem Druck auf ENTER 
+ springt die Liste zur nächsten Zeile, deren GEMEINDE oder 
+ POSTLEITZAHL mit dem Eingegebenen beginnt.
+
+ Geben Sie eine Zahl ein, wird die Liste automatisch nach 
+ POSTLEITZAHL sortiert. Suchen Sie dagegen eine Buchstabenfolge, 
+ wird sie nach GEMEINDE sortiert.
+
+ Groß- und Kleinschreibung spielen bei der Suche keine Rolle. 
+ Varianten von „Sonderzeichen“ (é, è, ê ...) werden auf die „Grundform“ 
+ zurückgeführt. So finden Sie zum Beispiel „Liège“ mit Liège, aber 
+ auch mit liège, LIEGE, liege oder sogar liéGe und LiêgE.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::MainWindow</name>
+    <message>
+        <source>Belgische postcodes</source>
+        <translation>Belgische Postleitzahlen</translation>
+    </message>
+    <message>
+        <source>Help|Gebruik van de zoekfunctie</source>
+        <translation>Hilfe|So funktioniert die Suche</translation>
+    </message>
+    <message>
+        <source>Info|Informatie over dit programma</source>
+        <translation>Info|Informationen zu diesem Programm</translation>
+    </message>
+    <message>
+        <source>Exit|Verlaat dit programma</source>
+        <translation>Beenden|Dieses Programm beenden</translation>
+    </message>
+    <message>
+        <source>Sorteren</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Zoek postcode of gemeente|Typ (gedeelte van) het gezochte en druk ENTER</source>
+        <translation>Postleitzahl oder Gemeinde suchen|Anfang von PLZ oder Name, dann ENTER</translation>
+    </message>
+    <message>
+        <source>Postcodes</source>
+        <translation>Postleitzahlen</translation>
+    </message>
+    <message>
+        <source>Niet gevonden: %1</source>
+        <translation>Nicht gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::errorbox</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unable to insert a line</source>
+        <translation>Eine Zeile kann nicht eingefügt werden</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open AVI</source>
+        <translation>Die AVI-Animation kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,168 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_BE" sourcelanguage="nl">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Snel Belgische postcodes en gemeenten opzoeken</source>
+        <translation>Trouver vite codes postaux et communes belges</translation>
+    </message>
+    <message>
+        <source>Dit programma is gratis en werd gemaakt tijdens een reeks programmeercursussen. Meer informatie vindt u op de website van Kalvoro:</source>
+        <translation>Ce programme est gratuit et a vu le jour lors d&apos;une série de cours de programmation. Pour en savoir plus, rendez-vous sur le site de Kalvoro&#xa0;:</translation>
+    </message>
+    <message>
+        <source>© 2026 Kalvoro. Alle rechten voorbehouden.</source>
+        <translation>© 2026 Kalvoro. Tous droits réservés.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::AboutDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Versie %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Uitleg bij het zoeken</source>
+        <translation>Comment chercher</translation>
+    </message>
+    <message>
+        <source>link naar %1</source>
+        <translation>lien vers %1</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::Application</name>
+    <message>
+        <source>Postcodes</source>
+        <translation>Codes postaux</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::CommandLine</name>
+    <message>
+        <source>Gebruik: kalvoro [optie]
+Belgische postcodes en gemeenten opzoeken.
+
+  -h, --help     deze hulp tonen en stoppen
+  -v, --version  de versie tonen en stoppen
+
+Zonder optie opent kalvoro het venster; het leest postc.dat uit
+de map van het programma.
+</source>
+        <translation>Usage&#xa0;: kalvoro [option]
+Rechercher les codes postaux et les communes de Belgique.
+
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+
+Sans option, kalvoro ouvre sa fenêtre&#xa0;; il lit postc.dat dans
+le dossier du programme.
+</translation>
+    </message>
+    <message>
+        <source>kalvoro: onbekende optie %1
+</source>
+        <extracomment>%1 is the option as it was typed, such as --versoin.</extracomment>
+        <translation>kalvoro&#xa0;: option inconnue %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::HelpText</name>
+    <message>
+        <source> Typ (een gedeelte van) de naam van de gemeente of van de postcode 
+ en druk ENTER.  Bij elke druk op ENTER verspringt de lijst naar de volgende 
+ regel waarvan GEMEENTE of POSTCODE begint met wat u invoerde als 
+ zoekcriterium.
+
+ Wanneer u een nummer als zoekcriterium invoert, dan wordt de lijst 
+ automatisch gesorteerd op POSTCODE. Zoekt u daarentegen een reeks 
+ letters,  dan wordt de lijst gesorteerd op GEMEENTE.
+
+ De zoekfunctie is niet gevoelig voor hoofd- of kleine letters. Varianten van 
+ &quot;speciale&quot; tekens (é, è, ê,...) worden herleid tot de &quot;basisvorm&quot;. Zo zal u 
+ bijvoorbeeld &quot;Liège&quot; vinden zowel bij invoer van Liège als: liège, LIEGE, liege 
+ of zelfs liéGe en LiêgE.</source>
+        <translation> Tapez (une partie du) nom de la commune ou du code postal, puis 
+ appuyez sur ENTER. À chaque ENTER, la liste saute à la ligne 
+ suivante dont la COMMUNE ou le CODE POSTAL commence par ce que 
+ vous avez tapé.
+
+ Si vous tapez un nombre, la liste est automatiquement triée par 
+ CODE POSTAL. Si vous tapez plutôt une suite de lettres, elle est 
+ triée par COMMUNE.
+
+ La recherche ne fait pas de différence entre majuscules et 
+ minuscules. Les caractères «&#xa0;spéciaux&#xa0;» (é, è, ê...) sont ramenés à leur 
+ «&#xa0;forme de base&#xa0;». Vous trouverez ainsi «&#xa0;Liège&#xa0;» en tapant Liège, mais 
+ aussi liège, LIEGE, liege ou même liéGe et LiêgE.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::MainWindow</name>
+    <message>
+        <source>Belgische postcodes</source>
+        <translation>Codes postaux belges</translation>
+    </message>
+    <message>
+        <source>Help|Gebruik van de zoekfunctie</source>
+        <translation>Aide|Comment utiliser la recherche</translation>
+    </message>
+    <message>
+        <source>Info|Informatie over dit programma</source>
+        <translation>Infos|À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>Exit|Verlaat dit programma</source>
+        <translation>Quitter|Fermer ce programme</translation>
+    </message>
+    <message>
+        <source>Sorteren</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Zoek postcode of gemeente|Typ (gedeelte van) het gezochte en druk ENTER</source>
+        <translation>Chercher un code postal ou une commune|Début du code ou du nom, puis ENTER</translation>
+    </message>
+    <message>
+        <source>Postcodes</source>
+        <translation>Codes postaux</translation>
+    </message>
+    <message>
+        <source>Niet gevonden: %1</source>
+        <translation>Introuvable&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::errorbox</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Unable to insert a line</source>
+        <translation>Impossible d&apos;insérer une ligne</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Index de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open AVI</source>
+        <translation>Impossible d&apos;ouvrir l&apos;animation AVI</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+</TS>
