@@ -4,6 +4,7 @@
 #include "app/version.h"
 #include "ui_aboutdialog.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QDesktopServices>
 #include <QFont>
@@ -16,6 +17,9 @@
 #include <QStyle>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kalvoro {
 
 namespace {
@@ -25,6 +29,63 @@ const QColor black(0, 0, 0);
 const QColor gray(0x80, 0x80, 0x80);
 const QColor blue(0, 0, 0xFF);
 const QColor red(0xFF, 0, 0);
+
+// The contrast that keeps small text readable (WCAG's 4.5 : 1).
+constexpr double readableContrast = 4.5;
+
+double channel(double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& colour) {
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// In whole 8-bit steps, as the screen shows it, so that its contrast is the one seen.
+QColor mixed(const QColor& from, const QColor& to, double share) {
+    const auto mix = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                  mix(from.blue(), to.blue()));
+}
+
+// The wanted colour, or the least step from it toward the text colour that reads well on the
+// background.
+QColor readable(const QColor& wanted, const QColor& background, const QColor& text) {
+    for (int step = 0; step <= 20; ++step) {
+        const QColor colour = mixed(wanted, text, step / 20.0);
+        if (contrast(colour, background) >= readableContrast)
+            return colour;
+    }
+    return text;
+}
+
+// The label colours for a palette. On a light panel they are the classic ones; on a dark
+// panel those would be unreadable (black text on a dark grey), so the palette's own text
+// colours take their place, each kept at a readable contrast.
+struct TextColours {
+    QColor text;
+    QColor faint;
+    QColor link;
+    QColor pressedLink;
+    bool classic = true;
+};
+
+TextColours textColoursFor(const QPalette& palette) {
+    const QColor panel = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    if (luminance(text) <= luminance(panel))
+        return {black, gray, blue, red, true};
+    return {text, readable(mixed(text, panel, 0.4), panel, text),
+            readable(palette.color(QPalette::Link), panel, text), readable(red, panel, text),
+            false};
+}
 
 QFont arial(int pixelSize, bool bold = false, bool underline = false) {
     // "Arial" resolves to a metric twin (Liberation Sans) where Arial itself is missing, so
@@ -81,13 +142,11 @@ AboutDialog::AboutDialog(QWidget* parent)
     setFixedSize(size());
 
     setFont(arial(12));
-    setTextColour(this, black);
 
     QFont buttonFont(QStringLiteral("MS Sans Serif"));
     buttonFont.setPixelSize(11);
     buttonFont.setBold(true);
     ui_->okButton->setFont(buttonFont);
-    setTextColour(ui_->okButton, black);
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     const QPixmap icon(QStringLiteral(":/images/kalvoro-icon.png"));
@@ -104,8 +163,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     ui_->linkLabel->setFont(arial(11, true, true));
     ui_->copyrightLabel->setFont(arial(11, true));
     ui_->helpText->setFont(arial(11));
-    setTextColour(ui_->linkLabel, blue);
-    setTextColour(ui_->copyrightLabel, gray);
+    applyColours();
 
     ui_->linkLabel->setText(QString::fromUtf16(makerUrl));
 
@@ -251,7 +309,34 @@ void AboutDialog::openLink() {
 }
 
 void AboutDialog::setLinkPressed(bool pressed) {
-    setTextColour(ui_->linkLabel, pressed ? red : blue);
+    linkPressed_ = pressed;
+    const TextColours colours = textColoursFor(QApplication::palette(this));
+    setTextColour(ui_->linkLabel, pressed ? colours.pressedLink : colours.link);
+}
+
+void AboutDialog::applyColours() {
+    applyingColours_ = true;
+    const TextColours colours = textColoursFor(QApplication::palette(this));
+    if (colours.classic) {
+        setTextColour(this, colours.text);
+        setTextColour(ui_->okButton, colours.text);
+    } else {
+        // The palette's own colours throughout, as every other window of the desktop has.
+        setPalette(QPalette());
+        ui_->okButton->setPalette(QPalette());
+    }
+    setTextColour(ui_->copyrightLabel, colours.faint);
+    setLinkPressed(linkPressed_);
+    applyingColours_ = false;
+}
+
+void AboutDialog::changeEvent(QEvent* event) {
+    // The desktop may turn dark or light while the program runs.
+    if ((event->type() == QEvent::ApplicationPaletteChange ||
+         event->type() == QEvent::PaletteChange) &&
+        !applyingColours_)
+        applyColours();
+    QDialog::changeEvent(event);
 }
 
 } // namespace kalvoro
