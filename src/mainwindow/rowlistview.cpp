@@ -1,8 +1,13 @@
 #include "mainwindow/rowlistview.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTimer>
 
 namespace kalvoro {
@@ -24,6 +29,49 @@ RowListView::RowListView(QWidget* parent) : QTableView(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+
+    // Ctrl+C while the list has the focus; the right-click menu shows the same command.
+    copyAction_ = new QAction(tr("Kopiëren"), this);
+    copyAction_->setObjectName(QStringLiteral("copyAction"));
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyAction_, &QAction::triggered, this, &RowListView::copyCurrentRow);
+    addAction(copyAction_);
+}
+
+void RowListView::copyCurrentRow() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    // The row as it is read out, without the blanks that line up the columns.
+    QGuiApplication::clipboard()->setText(current.data(Qt::AccessibleTextRole).toString());
+}
+
+QModelIndex RowListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    // In a table Home and End go to the first and last cell of the row, which in one column
+    // is where the cursor already is; a list box goes to the first and last row.
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    if ((cursorAction == MoveHome || cursorAction == MoveEnd) && rows > 0) {
+        return model()->index(cursorAction == MoveHome ? 0 : rows - 1, 0, rootIndex());
+    }
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+void RowListView::contextMenuEvent(QContextMenuEvent* event) {
+    // A right click has made the row under the pointer current; from the keyboard the menu
+    // opens at the current row.
+    const QModelIndex current = currentIndex();
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse && current.isValid()) {
+        at = viewport()->mapToGlobal(visualRect(current).bottomLeft());
+    }
+    copyAction_->setEnabled(current.isValid());
+    QMenu menu(this);
+    menu.addAction(copyAction_);
+    menu.exec(at);
+    copyAction_->setEnabled(true);
+    event->accept();
 }
 
 void RowListView::setRowHeight(int height) {
