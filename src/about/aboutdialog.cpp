@@ -1,6 +1,7 @@
 #include "about/aboutdialog.h"
 
 #include "about/helptext.h"
+#include "about/readablecolours.h"
 #include "app/version.h"
 #include "ui_aboutdialog.h"
 
@@ -17,9 +18,6 @@
 #include <QStyle>
 #include <QUrl>
 
-#include <algorithm>
-#include <cmath>
-
 namespace kalvoro {
 
 namespace {
@@ -29,42 +27,6 @@ const QColor black(0, 0, 0);
 const QColor gray(0x80, 0x80, 0x80);
 const QColor blue(0, 0, 0xFF);
 const QColor red(0xFF, 0, 0);
-
-// The contrast that keeps small text readable (WCAG's 4.5 : 1).
-constexpr double readableContrast = 4.5;
-
-double channel(double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& colour) {
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// In whole 8-bit steps, as the screen shows it, so that its contrast is the one seen.
-QColor mixed(const QColor& from, const QColor& to, double share) {
-    const auto mix = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
-    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
-                  mix(from.blue(), to.blue()));
-}
-
-// The wanted colour, or the least step from it toward the text colour that reads well on the
-// background.
-QColor readable(const QColor& wanted, const QColor& background, const QColor& text) {
-    for (int step = 0; step <= 20; ++step) {
-        const QColor colour = mixed(wanted, text, step / 20.0);
-        if (contrast(colour, background) >= readableContrast)
-            return colour;
-    }
-    return text;
-}
 
 // The label colours for a palette. On a light panel they are the classic ones; on a dark
 // panel those would be unreadable (black text on a dark grey), so the palette's own text
@@ -78,10 +40,11 @@ struct TextColours {
 };
 
 TextColours textColoursFor(const QPalette& palette) {
+    using namespace colours;
+    if (!isDark(palette))
+        return {black, gray, blue, red, true};
     const QColor panel = palette.color(QPalette::Window);
     const QColor text = palette.color(QPalette::WindowText);
-    if (luminance(text) <= luminance(panel))
-        return {black, gray, blue, red, true};
     return {text, readable(mixed(text, panel, 0.4), panel, text),
             readable(palette.color(QPalette::Link), panel, text), readable(red, panel, text),
             false};

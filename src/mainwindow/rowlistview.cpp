@@ -1,7 +1,10 @@
 #include "mainwindow/rowlistview.h"
 
+#include "about/readablecolours.h"
+
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -37,6 +40,47 @@ RowListView::RowListView(QWidget* parent) : QTableView(parent) {
     copyAction_->setShortcutContext(Qt::WidgetShortcut);
     connect(copyAction_, &QAction::triggered, this, &RowListView::copyCurrentRow);
     addAction(copyAction_);
+
+    keepSelectionReadable();
+}
+
+namespace {
+
+constexpr double selectionContrast = 5.5;
+
+} // namespace
+
+void RowListView::keepSelectionReadable() {
+    adjustingPalette_ = true;
+    const QPalette desktop = QApplication::palette(this);
+    QPalette own; // nothing of its own: everything follows the desktop...
+    if (colours::isDark(desktop)) {
+        // ...but the selection, on a dark desktop.
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor text = desktop.color(group, QPalette::HighlightedText);
+            const QColor away =
+                colours::contrast(text, Qt::black) > colours::contrast(text, Qt::white)
+                    ? QColor(Qt::black)
+                    : QColor(Qt::white);
+            // With room for the light tint that some styles (Fusion) lay over the current
+            // row while the list has the keyboard focus.
+            own.setColor(group, QPalette::Highlight,
+                         colours::readable(desktop.color(group, QPalette::Highlight), text, away,
+                                           selectionContrast));
+        }
+    }
+    setPalette(own);
+    adjustingPalette_ = false;
+}
+
+void RowListView::changeEvent(QEvent* event) {
+    // The desktop may turn dark or light while the program runs.
+    if ((event->type() == QEvent::ApplicationPaletteChange ||
+         event->type() == QEvent::PaletteChange) &&
+        !adjustingPalette_) {
+        keepSelectionReadable();
+    }
+    QTableView::changeEvent(event);
 }
 
 void RowListView::copyCurrentRow() {

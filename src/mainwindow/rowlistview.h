@@ -28,12 +28,18 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // On a dark desktop the selected row's colour is darkened where needed until its text
+    // reads well on it; a light desktop's selection stays as it is.
+    void keepSelectionReadable();
+
     // Tells a screen reader that the current row's cell has the focus.
     void reportFocusedCell();
 
     QAction* copyAction_ = nullptr;
+    bool adjustingPalette_ = false;
 };
 
 } // namespace kalvoro

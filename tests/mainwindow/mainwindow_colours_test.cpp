@@ -139,8 +139,21 @@ class MainWindowColoursTest : public QObject {
 private slots:
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
+    void everyTextReadsOnADarkDesktop_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("dark text on the selection") << darkPalette();
+        // As Qt 6.4 shows GTK's Adwaita dark: white on Fusion's own selection colour, 3.6 : 1.
+        QPalette whiteOnBlue = darkPalette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            whiteOnBlue.setColor(group, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+            whiteOnBlue.setColor(group, QPalette::HighlightedText, QColor(Qt::white));
+        }
+        QTest::newRow("white text on the selection") << whiteOnBlue;
+    }
+
     void everyTextReadsOnADarkDesktop() {
-        QApplication::setPalette(darkPalette());
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
         ErrorBoxCatcher errors;
         MainWindow window;
         window.show();
