@@ -113,11 +113,6 @@ void RowListView::contextMenuEvent(QContextMenuEvent* event) {
     copyAction_->setEnabled(current.isValid());
     QMenu menu(this);
     menu.addAction(copyAction_);
-    if (event->reason() != QContextMenuEvent::Mouse) {
-        // Opened from the keyboard, the menu starts on its command, which a screen reader
-        // then reads; set once the menu shows, or the reader is not told.
-        QTimer::singleShot(0, &menu, [&menu, this] { menu.setActiveAction(copyAction_); });
-    }
     menu.exec(at);
     copyAction_->setEnabled(true);
     event->accept();

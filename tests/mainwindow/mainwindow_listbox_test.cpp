@@ -117,34 +117,6 @@ private slots:
         QVERIFY(errors.texts.isEmpty());
     }
 
-    // Opened by the Menu key, the menu starts on its command, so that Enter copies at once.
-    void menuFromTheKeyboardStartsOnItsCommand() {
-        ProgramFolder folder(places);
-        ErrorBoxCatcher errors;
-        MainWindow window(folder.path());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        pickRow(window, 2);
-        kalvoro::RowListView* list = placeList(window);
-        list->setFocus();
-        QGuiApplication::clipboard()->clear();
-        QString active;
-        QTimer::singleShot(50, list, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                return;
-            }
-            active = menu->activeAction() ? menu->activeAction()->text() : QString();
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1),
-                                  list->viewport()->mapToGlobal(QPoint(1, 1)));
-        QApplication::sendEvent(list->viewport(), &request);
-        QCOMPARE(active, QStringLiteral("Kopiëren"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5030 Gembloux"));
-        QVERIFY(errors.texts.isEmpty());
-    }
-
     void nothingToCopyWithoutACurrentRow() {
         ProgramFolder folder(QList<QByteArray>{}); // an empty postc.dat
         ErrorBoxCatcher errors;
