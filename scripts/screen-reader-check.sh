@@ -195,6 +195,11 @@ default_flow() {
     step 'Tab into the list' keys Tab
     step 'where am I in the list (KP_Enter)' keys KP_Enter
     step 'Down in the list' keys Down
+    step 'End in the list' keys End
+    step 'Home in the list' keys Home
+    step 'ctrl+c in the list (copies the row)' keys ctrl+c
+    step 'Menu key in the list (its menu)' keys Menu
+    step 'Escape (closes the menu)' keys Escape
     step 'shift+Tab back to the search box' keys shift+Tab
     step 'F1 (help)' keys F1
     step 'where am I in the dialog (KP_Enter)' keys KP_Enter

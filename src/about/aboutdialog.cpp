@@ -1,9 +1,11 @@
 #include "about/aboutdialog.h"
 
 #include "about/helptext.h"
+#include "about/readablecolours.h"
 #include "app/version.h"
 #include "ui_aboutdialog.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QDesktopServices>
 #include <QFont>
@@ -25,6 +27,28 @@ const QColor black(0, 0, 0);
 const QColor gray(0x80, 0x80, 0x80);
 const QColor blue(0, 0, 0xFF);
 const QColor red(0xFF, 0, 0);
+
+// The label colours for a palette. On a light panel they are the classic ones; on a dark
+// panel those would be unreadable (black text on a dark grey), so the palette's own text
+// colours take their place, each kept at a readable contrast.
+struct TextColours {
+    QColor text;
+    QColor faint;
+    QColor link;
+    QColor pressedLink;
+    bool classic = true;
+};
+
+TextColours textColoursFor(const QPalette& palette) {
+    using namespace colours;
+    if (!isDark(palette))
+        return {black, gray, blue, red, true};
+    const QColor panel = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    return {text, readable(mixed(text, panel, 0.4), panel, text),
+            readable(palette.color(QPalette::Link), panel, text), readable(red, panel, text),
+            false};
+}
 
 QFont arial(int pixelSize, bool bold = false, bool underline = false) {
     // "Arial" resolves to a metric twin (Liberation Sans) where Arial itself is missing, so
@@ -81,13 +105,11 @@ AboutDialog::AboutDialog(QWidget* parent)
     setFixedSize(size());
 
     setFont(arial(12));
-    setTextColour(this, black);
 
     QFont buttonFont(QStringLiteral("MS Sans Serif"));
     buttonFont.setPixelSize(11);
     buttonFont.setBold(true);
     ui_->okButton->setFont(buttonFont);
-    setTextColour(ui_->okButton, black);
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     const QPixmap icon(QStringLiteral(":/images/kalvoro-icon.png"));
@@ -104,8 +126,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     ui_->linkLabel->setFont(arial(11, true, true));
     ui_->copyrightLabel->setFont(arial(11, true));
     ui_->helpText->setFont(arial(11));
-    setTextColour(ui_->linkLabel, blue);
-    setTextColour(ui_->copyrightLabel, gray);
+    applyColours();
 
     ui_->linkLabel->setText(QString::fromUtf16(makerUrl));
 
@@ -251,7 +272,34 @@ void AboutDialog::openLink() {
 }
 
 void AboutDialog::setLinkPressed(bool pressed) {
-    setTextColour(ui_->linkLabel, pressed ? red : blue);
+    linkPressed_ = pressed;
+    const TextColours colours = textColoursFor(QApplication::palette(this));
+    setTextColour(ui_->linkLabel, pressed ? colours.pressedLink : colours.link);
+}
+
+void AboutDialog::applyColours() {
+    applyingColours_ = true;
+    const TextColours colours = textColoursFor(QApplication::palette(this));
+    if (colours.classic) {
+        setTextColour(this, colours.text);
+        setTextColour(ui_->okButton, colours.text);
+    } else {
+        // The palette's own colours throughout, as every other window of the desktop has.
+        setPalette(QPalette());
+        ui_->okButton->setPalette(QPalette());
+    }
+    setTextColour(ui_->copyrightLabel, colours.faint);
+    setLinkPressed(linkPressed_);
+    applyingColours_ = false;
+}
+
+void AboutDialog::changeEvent(QEvent* event) {
+    // The desktop may turn dark or light while the program runs.
+    if ((event->type() == QEvent::ApplicationPaletteChange ||
+         event->type() == QEvent::PaletteChange) &&
+        !applyingColours_)
+        applyColours();
+    QDialog::changeEvent(event);
 }
 
 } // namespace kalvoro

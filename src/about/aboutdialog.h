@@ -37,6 +37,7 @@ public slots:
     void showHelp();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -46,11 +47,16 @@ private:
     void placeOnFirstShowing();
     void openLink();
     void setLinkPressed(bool pressed);
+    // Text colours for the desktop's palette: the classic ones on a light panel, the
+    // palette's own, kept readable, on a dark one.
+    void applyColours();
 
     std::unique_ptr<Ui::AboutDialog> ui_;
     bool placed_ = false;       // shown once already: later showings keep the last place
     bool setUp_ = false;        // texts laid out and glyph fetched, on the first prepare
     bool linkLeftDown_ = false; // a left-button press on the link that may become a click
+    bool linkPressed_ = false;  // the link shows its pressed colour
+    bool applyingColours_ = false;
 };
 
 } // namespace kalvoro

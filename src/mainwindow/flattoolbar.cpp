@@ -46,8 +46,9 @@ public:
     }
 };
 
-// A tool button that draws its picture itself, unscaled and centred to the pixel, over the
-// style's flat button panel; the style's own icon drawing may resample it.
+// A tool button that draws its picture itself, centred over the style's flat button panel:
+// unscaled and to the pixel at scales 1 and 2, where the style's own icon drawing may
+// resample it, and smoothly fitted to the picture's logical size at the scales in between.
 class PictureButton : public QToolButton {
 public:
     using QToolButton::QToolButton;
@@ -61,12 +62,15 @@ protected:
         option.text.clear();
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
 
-        const QPixmap picture = icon().pixmap(iconSize());
-        QPoint at((width() - picture.width()) / 2, (height() - picture.height()) / 2);
+        // Placed in logical pixels: the picture covers iconSize() at any scale.
+        const QSize size = iconSize();
+        const QPixmap picture = toolPicture(icon(), size, devicePixelRatioF());
+        QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
         if (isDown()) {
             at += QPoint(1, 1);
         }
-        painter.drawPixmap(at, picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(at, size), picture);
     }
 };
 
@@ -134,6 +138,22 @@ protected:
 };
 
 } // namespace
+
+QIcon toolIcon(const QString& name) {
+    // Qt looks for the "@2x" file only when the program starts at a scale above 1, but a
+    // window may move to a screen of another scale later.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/images/%1.png").arg(name));
+    icon.addFile(QStringLiteral(":/images/%1@2x.png").arg(name));
+    return icon;
+}
+
+QPixmap toolPicture(const QIcon& icon, const QSize& size, qreal devicePixelRatio) {
+    // The 2x pictures are drawn for scale 2; from 1.5 on, shrinking them loses less than
+    // stretching the 1x ones.
+    const qreal pictureScale = devicePixelRatio >= 1.5 ? 2.0 : 1.0;
+    return icon.pixmap(size, pictureScale);
+}
 
 FlatToolBar::FlatToolBar(QWidget* parent) : QToolBar(parent) {
     // Installed after the application's own factories, so it is asked first.

@@ -111,8 +111,7 @@ std::function<void()> MainWindow::guarded(void (MainWindow::*slot)()) {
 
 void MainWindow::createActions() {
     const auto makeAction = [this](const char* name, const char* picture, const QString& hint) {
-        auto* action = new QAction(
-            QIcon(QStringLiteral(":/images/%1.png").arg(QLatin1String(picture))), QString(), this);
+        auto* action = new QAction(toolIcon(QLatin1String(picture)), QString(), this);
         action->setObjectName(QLatin1String(name));
         hints::set(action, hint);
         return action;

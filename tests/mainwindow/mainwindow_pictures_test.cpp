@@ -1,19 +1,32 @@
 // The main window's pictures as the user sees them: which tool button shows which image, the
-// cool bar texture behind the transparent tool bar, and the application icon.
+// cool bar texture behind the transparent tool bar, and the application icon. CTest runs it
+// at the screen scales 1, 1.25, 1.5 and 2.
 
 #include "windowtest.h"
 
 #include "mainwindow/coolbar.h"
+#include "mainwindow/flattoolbar.h"
 
 #include <QAction>
 #include <QImage>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
+// The picture's pixels as the file holds them (Qt would take a "@2x" file for scale 2).
 QImage resourceImage(const char* name) {
-    return QImage(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)))
-        .convertToFormat(QImage::Format_ARGB32);
+    QImage image = QImage(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)))
+                       .convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+QImage pixelsOf(const QPixmap& pixmap) {
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(1);
+    return image;
 }
 
 // The texture's colour at a point of the cool bar: tiled from the bar's top left corner.
@@ -29,6 +42,9 @@ class MainWindowPicturesTest : public QObject {
 private slots:
     void toolButtonsShowTheirImagesOverTheTexture_data();
     void toolButtonsShowTheirImagesOverTheTexture();
+    void picturesSitCentredAtEveryScale();
+    void twoTimesPicturesFromScaleOneAndAHalf_data();
+    void twoTimesPicturesFromScaleOneAndAHalf();
     void textureCoversTheBarAtAnyWidthAndStaysPut();
     void applicationUsesTheProgramIcon();
 };
@@ -56,25 +72,39 @@ void MainWindowPicturesTest::toolButtonsShowTheirImagesOverTheTexture() {
     auto* toolButton = part<QToolButton>(window, qPrintable(button));
     // The command carries the picture; the button shows it.
     QVERIFY(toolButton->defaultAction());
-    QCOMPARE(toolButton->defaultAction()->icon().pixmap(25, 25).toImage().convertToFormat(
-                 QImage::Format_ARGB32),
-             picture);
+    QCOMPARE(
+        pixelsOf(kalvoro::toolPicture(toolButton->defaultAction()->icon(), QSize(25, 25), 1.0)),
+        picture);
+
+    // Pixel for pixel only where the screen's scale is whole: between, the picture is fitted
+    // smoothly (its place is checked below).
+    const qreal scale = window.devicePixelRatioF();
+    if (scale != 1.0 && scale != 2.0) {
+        QSKIP("the picture is resampled at this scale");
+    }
+    const QImage shownPicture =
+        scale == 2.0 ? resourceImage(qPrintable(file + QStringLiteral("@2x"))) : picture;
+    const int side = shownPicture.width();
+    const int whole = int(scale);
     const kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
     const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage texture = bar->texture().convertToFormat(QImage::Format_RGB32);
-    const QPoint buttonInBar = toolButton->mapTo(bar, QPoint());
-    const QPoint barInWindow = bar->mapTo(&window, QPoint());
+    const QPoint buttonInBar = toolButton->mapTo(bar, QPoint()) * scale;
+    const QPoint barInWindow = bar->mapTo(&window, QPoint()) * scale;
 
     // The picture stands centred on the button, unscaled, and every transparent pixel of it
-    // shows the texture.
-    const QPoint centred((toolButton->width() - 25) / 2, (toolButton->height() - 25) / 2);
+    // shows the texture (each texel covering scale by scale pixels).
+    const QPoint centred((toolButton->width() - 25) / 2 * scale,
+                         (toolButton->height() - 25) / 2 * scale);
     int wrong = 0;
-    for (int y = 0; y < 25; ++y) {
-        for (int x = 0; x < 25; ++x) {
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             const QPoint inBar = buttonInBar + centred + QPoint(x, y);
-            const QRgb drawn = picture.pixel(x, y);
+            const QRgb drawn = shownPicture.pixel(x, y);
             const QRgb expected =
-                qAlpha(drawn) == 0 ? textureAt(texture, inBar) : (drawn | 0xFF000000u);
+                qAlpha(drawn) == 0
+                    ? textureAt(texture, QPoint(inBar.x() / whole, inBar.y() / whole))
+                    : (drawn | 0xFF000000u);
             wrong += shown.pixel(barInWindow + inBar) != expected;
         }
     }
@@ -88,6 +118,84 @@ void MainWindowPicturesTest::toolButtonsShowTheirImagesOverTheTexture() {
     QVERIFY(opaque > 20);
 }
 
+void MainWindowPicturesTest::picturesSitCentredAtEveryScale() {
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const qreal scale = window.devicePixelRatioF();
+    const std::pair<const char*, const char*> buttons[] = {
+        {"helpButton", "tool-help"}, {"infoButton", "tool-info"}, {"exitButton", "tool-exit"}};
+    for (const auto& [name, file] : buttons) {
+        auto* button = part<QToolButton>(window, name);
+        QAction* action = button->defaultAction();
+        const QIcon icon = action->icon();
+
+        // Where the picture is drawn: the pixels that change when the button has none.
+        const QImage with = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        action->setIcon(QIcon());
+        const QImage without = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        action->setIcon(icon);
+        QRect drawn;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) != without.pixel(x, y)) {
+                    drawn |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+
+        // Where it belongs: the picture's opaque part, the picture centred on the button,
+        // everything in the screen's pixels.
+        const QImage picture = resourceImage(file);
+        QRect opaque;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) != 0) {
+                    opaque |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        const QPointF cell = button->mapTo(
+            &window, QPointF((button->width() - 25) / 2, (button->height() - 25) / 2));
+        const QPointF expectedCentre = (cell + QPointF(opaque.x() + opaque.width() / 2.0,
+                                                       opaque.y() + opaque.height() / 2.0)) *
+                                       scale;
+        const QPointF drawnCentre(drawn.x() + drawn.width() / 2.0,
+                                  drawn.y() + drawn.height() / 2.0);
+        qInfo("scale %.2f, %s: picture drawn at (%d, %d) %d x %d, centre off by (%.1f, %.1f) px",
+              scale, name, drawn.x(), drawn.y(), drawn.width(), drawn.height(),
+              drawnCentre.x() - expectedCentre.x(), drawnCentre.y() - expectedCentre.y());
+        QVERIFY2(std::abs(drawnCentre.x() - expectedCentre.x()) <= 1.5 &&
+                     std::abs(drawnCentre.y() - expectedCentre.y()) <= 1.5,
+                 name);
+        // Its size follows the scale, give or take the blend at its edges.
+        QVERIFY2(std::abs(drawn.width() - opaque.width() * scale) <= 2.0 &&
+                     std::abs(drawn.height() - opaque.height() * scale) <= 2.0,
+                 name);
+    }
+}
+
+void MainWindowPicturesTest::twoTimesPicturesFromScaleOneAndAHalf_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("1") << 1.0 << "tool-help";
+    QTest::newRow("1.25") << 1.25 << "tool-help";
+    QTest::newRow("1.5") << 1.5 << "tool-help@2x";
+    QTest::newRow("2") << 2.0 << "tool-help@2x";
+    QTest::newRow("3") << 3.0 << "tool-help@2x";
+}
+
+void MainWindowPicturesTest::twoTimesPicturesFromScaleOneAndAHalf() {
+    QFETCH(qreal, scale);
+    QFETCH(QString, file);
+    const QIcon icon = kalvoro::toolIcon(QStringLiteral("tool-help"));
+    const QPixmap picture = kalvoro::toolPicture(icon, QSize(25, 25), scale);
+    QCOMPARE(pixelsOf(picture), resourceImage(qPrintable(file)));
+    // It covers the button's 25 by 25 at any scale.
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(25, 25));
+}
+
 void MainWindowPicturesTest::textureCoversTheBarAtAnyWidthAndStaysPut() {
     ErrorBoxCatcher errors;
     MainWindow window;
@@ -96,6 +204,9 @@ void MainWindowPicturesTest::textureCoversTheBarAtAnyWidthAndStaysPut() {
     kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
     const QImage texture = bar->texture().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(texture.size(), QSize(300, 100));
+    if (bar->devicePixelRatioF() != 1.0) {
+        QSKIP("the texture is read pixel for pixel at scale 1");
+    }
 
     auto marginShowsTexture = [&](int width) {
         const QImage shown = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -125,8 +236,10 @@ void MainWindowPicturesTest::textureCoversTheBarAtAnyWidthAndStaysPut() {
 void MainWindowPicturesTest::applicationUsesTheProgramIcon() {
     const QImage icon = resourceImage("kalvoro-icon");
     QCOMPARE(icon.size(), QSize(32, 32));
-    const QImage appIcon =
-        QApplication::windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage appIcon = QApplication::windowIcon()
+                               .pixmap(QSize(32, 32), 1.0)
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(appIcon, icon);
 }
 

@@ -1,0 +1,248 @@
+// Every text of the main window and of its Info and Help dialog on a dark desktop (Fusion with
+// a dark palette): each must stand out from what lies behind it by at least 4.5 : 1 (WCAG's
+// contrast of relative luminances), read from the pixels the user sees. On a light desktop the
+// dialog keeps its classic colours. The figures measured are printed.
+
+#include "windowtest.h"
+
+#include "about/aboutdialog.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double channel(int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb colour) {
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
+           0.0722 * channel(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark desktop as Fusion users commonly set it up; its link colour reads badly on its
+// window colour (3 : 1), as many such palettes do.
+QPalette darkPalette() {
+    QPalette p;
+    const QColor window(53, 53, 53);
+    const QColor base(42, 42, 42);
+    const QColor text(Qt::white);
+    const QColor accent(42, 130, 218);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, window);
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::Base, base);
+        p.setColor(group, QPalette::AlternateBase, window);
+        p.setColor(group, QPalette::ToolTipBase, window);
+        p.setColor(group, QPalette::ToolTipText, text);
+        p.setColor(group, QPalette::PlaceholderText, QColor(160, 160, 160));
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::Button, window);
+        p.setColor(group, QPalette::ButtonText, text);
+        p.setColor(group, QPalette::BrightText, Qt::red);
+        p.setColor(group, QPalette::Link, accent);
+        p.setColor(group, QPalette::Highlight, accent);
+        p.setColor(group, QPalette::HighlightedText, Qt::black);
+        p.setColor(group, QPalette::Light, QColor(80, 80, 80));
+        p.setColor(group, QPalette::Midlight, QColor(66, 66, 66));
+        p.setColor(group, QPalette::Mid, QColor(40, 40, 40));
+        p.setColor(group, QPalette::Dark, QColor(30, 30, 30));
+        p.setColor(group, QPalette::Shadow, QColor(10, 10, 10));
+    }
+    return p;
+}
+
+struct Reading {
+    QRgb text = 0;
+    QRgb background = 0;
+    double ratio = 0;
+};
+
+// How text in an area of a picture reads: the area's commonest colour is the background, and
+// the pixel that stands out most from it is the text at full strength (the edges of the
+// letters are blends of the two).
+Reading readingIn(const QImage& picture, const QRect& area) {
+    QMap<QRgb, int> counts;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            ++counts[picture.pixel(x, y) | 0xFF000000u];
+        }
+    }
+    Reading reading;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            reading.background = it.key();
+        }
+    }
+    reading.ratio = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = contrast(it.key(), reading.background);
+        if (ratio > reading.ratio) {
+            reading.ratio = ratio;
+            reading.text = it.key();
+        }
+    }
+    return reading;
+}
+
+QString hex(QRgb colour) {
+    return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+// A widget's area inside the top-level window that holds it.
+QRect areaOf(const QWidget* widget, const QRect& rect) {
+    return QRect(widget->mapTo(widget->window(), rect.topLeft()), rect.size());
+}
+
+kalvoro::AboutDialog* dialogOf(const MainWindow& window) {
+    auto* dialog = window.findChild<kalvoro::AboutDialog*>();
+    if (!dialog) {
+        qFatal("the window has no dialog");
+    }
+    return dialog;
+}
+
+} // namespace
+
+class MainWindowColoursTest : public QObject {
+    Q_OBJECT
+
+    // Checks and prints one text's contrast; `where` is an area of `shown`, a grab of the
+    // window that holds the text.
+    bool readable(const char* what, const QImage& shown, const QRect& where) {
+        const Reading r = readingIn(shown, where);
+        qInfo("%-34s text %s on %s: %5.2f : 1", what, qPrintable(hex(r.text)),
+              qPrintable(hex(r.background)), r.ratio);
+        return r.ratio >= 4.5;
+    }
+
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
+    void everyTextReadsOnADarkDesktop_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("dark text on the selection") << darkPalette();
+        // As Qt 6.4 shows GTK's Adwaita dark: white on Fusion's own selection colour, 3.6 : 1.
+        QPalette whiteOnBlue = darkPalette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            whiteOnBlue.setColor(group, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+            whiteOnBlue.setColor(group, QPalette::HighlightedText, QColor(Qt::white));
+        }
+        QTest::newRow("white text on the selection") << whiteOnBlue;
+    }
+
+    void everyTextReadsOnADarkDesktop() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        ErrorBoxCatcher errors;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QLineEdit* box = searchBox(window);
+        box->setText(QStringLiteral("Gent"));
+        auto* list = placeList(window);
+        auto* statusBar = part<QStatusBar>(window, "statusBar");
+        QTest::mouseMove(part<QToolButton>(window, "exitButton"));
+        QTRY_VERIFY(!statusBar->currentMessage().isEmpty());
+        QCoreApplication::processEvents();
+
+        QImage shown = window.grab().toImage();
+        QVERIFY(readable("search box", shown, areaOf(box, box->rect().adjusted(3, 3, -3, -3))));
+        const QRect selectedRow = list->visualRect(list->model()->index(0, 0));
+        const QRect otherRow = list->visualRect(list->model()->index(1, 0));
+        QVERIFY(readable("list, selected row", shown, areaOf(list->viewport(), selectedRow)));
+        QVERIFY(readable("list, other row", shown, areaOf(list->viewport(), otherRow)));
+        // The text area left of the size grip.
+        QVERIFY(readable("status bar", shown,
+                         areaOf(statusBar, statusBar->rect().adjusted(2, 2, -20, -2))));
+
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        shown = window.grab().toImage();
+        QVERIFY(readable("list with focus, selected row", shown,
+                         areaOf(list->viewport(), selectedRow)));
+
+        kalvoro::AboutDialog* dialog = dialogOf(window);
+        for (auto mode : {kalvoro::AboutDialog::Mode::Info, kalvoro::AboutDialog::Mode::Help}) {
+            const bool help = mode == kalvoro::AboutDialog::Mode::Help;
+            dialog->prepare(mode);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            const QImage picture = dialog->grab().toImage();
+            const QString prefix = help ? QStringLiteral("Help: ") : QStringLiteral("Info: ");
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty()) {
+                    continue;
+                }
+                QVERIFY2(readable(qPrintable(prefix + label->objectName()), picture,
+                                  areaOf(label, label->rect())),
+                         qPrintable(label->objectName()));
+            }
+            // The caption stands in the right half of the button, beside the glyph.
+            auto* ok = part<QPushButton>(*dialog, "okButton");
+            QVERIFY(readable(
+                qPrintable(prefix + "OK button"), picture,
+                areaOf(ok, QRect(ok->width() / 2 + 2, 4, ok->width() / 2 - 6, ok->height() - 8))));
+            if (help) {
+                auto* memo = part<QPlainTextEdit>(*dialog, "helpText");
+                QVERIFY(readable("Help: help text", picture,
+                                 areaOf(memo->viewport(), memo->viewport()->rect())));
+            } else {
+                // The link while the mouse button is held on it.
+                auto* link = part<QLabel>(*dialog, "linkLabel");
+                QTest::mousePress(link, Qt::RightButton);
+                QVERIFY(readable("Info: linkLabel, pressed", dialog->grab().toImage(),
+                                 areaOf(link, link->rect())));
+                QTest::mouseRelease(link, Qt::RightButton);
+            }
+            dialog->hide();
+        }
+        QApplication::setPalette(QPalette());
+    }
+
+    // A dialog made on a dark desktop turns classic again when the desktop turns light: its
+    // labels black, the link blue, the ownership line grey.
+    void theDialogFollowsTheDesktopBackToLight() {
+        QApplication::setPalette(darkPalette());
+        ErrorBoxCatcher errors;
+        MainWindow window;
+        kalvoro::AboutDialog* dialog = dialogOf(window);
+        QApplication::setPalette(QPalette());
+        QCoreApplication::processEvents();
+        const auto textOf = [&](const char* name) {
+            return part<QWidget>(*dialog, name)->palette().color(QPalette::WindowText);
+        };
+        QCOMPARE(textOf("productLabel"), QColor(Qt::black));
+        QCOMPARE(textOf("descriptionLabel"), QColor(Qt::black));
+        QCOMPARE(textOf("linkLabel"), QColor(Qt::blue));
+        QCOMPARE(textOf("copyrightLabel"), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(part<QWidget>(*dialog, "helpText")->palette().color(QPalette::Text),
+                 QColor(Qt::black));
+    }
+};
+
+KALVORO_WINDOW_TEST_MAIN(MainWindowColoursTest)
+#include "mainwindow_colours_test.moc"

@@ -1,0 +1,138 @@
+// The list as a list box: Home and End go to the first and last row, and Ctrl+C and the
+// right-click menu copy the current row as a person writes it.
+
+#include "windowtest.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+const QList<QByteArray> places = {"1000    Brussel", "2000    Antwerpen", "5030    Gembloux",
+                                  "9000    Gent", "9990    Maldegem"};
+
+// Opens the list's right-click menu over a row, notes the texts it offers and picks the one
+// named `pick` (none: closes it).
+QStringList rightClickMenu(const MainWindow& window, int row, const QString& pick) {
+    kalvoro::RowListView* list = placeList(window);
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QStringList offered;
+    bool opened = false;
+    QTimer::singleShot(0, list, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            return;
+        }
+        opened = true;
+        QAction* picked = nullptr;
+        for (QAction* action : menu->actions()) {
+            offered.append(action->text());
+            if (action->text() == pick && action->isEnabled()) {
+                picked = action;
+            }
+        }
+        if (picked) {
+            menu->setActiveAction(picked);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    });
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+    if (!opened) {
+        // Not every platform turns a right click into a menu request on its own.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &request);
+    }
+    return offered;
+}
+
+} // namespace
+
+class MainWindowListBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void homeAndEndGoToTheFirstAndLastRow_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Home from the middle") << 2 << int(Qt::Key_Home) << 0;
+        QTest::newRow("End from the middle") << 2 << int(Qt::Key_End) << 4;
+        QTest::newRow("Home on the first row") << 0 << int(Qt::Key_Home) << 0;
+        QTest::newRow("End on the last row") << 4 << int(Qt::Key_End) << 4;
+        QTest::newRow("End with no current row") << -1 << int(Qt::Key_End) << 4;
+    }
+
+    void homeAndEndGoToTheFirstAndLastRow() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        ProgramFolder folder(places);
+        ErrorBoxCatcher errors;
+        MainWindow window(folder.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        pickRow(window, from);
+        placeList(window)->setFocus();
+
+        QTest::keyClick(placeList(window), Qt::Key(key));
+        QCOMPARE(selectedRow(window), to);
+        // The row is also where the next search starts.
+        QCOMPARE(window.lookup().list().currentRow(), to);
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    void copyGivesTheRowAsAPersonWritesIt() {
+        ProgramFolder folder(places);
+        ErrorBoxCatcher errors;
+        MainWindow window(folder.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+
+        // Ctrl+C in the list.
+        pickRow(window, 2);
+        placeList(window)->setFocus();
+        clipboard->clear();
+        QTest::keySequence(placeList(window), QKeySequence::Copy);
+        QCOMPARE(clipboard->text(), QStringLiteral("5030 Gembloux"));
+
+        // The right-click menu: the row under the pointer becomes current and is copied.
+        clipboard->clear();
+        QCOMPARE(rightClickMenu(window, 3, QStringLiteral("Kopiëren")),
+                 QStringList{QStringLiteral("Kopiëren")});
+        QCOMPARE(selectedRow(window), 3);
+        QCOMPARE(clipboard->text(), QStringLiteral("9000 Gent"));
+
+        // Ctrl+C in the search box copies what is selected there, not the row.
+        QLineEdit* box = searchBox(window);
+        box->setFocus();
+        box->setText(QStringLiteral("gent"));
+        box->selectAll();
+        QTest::keySequence(box, QKeySequence::Copy);
+        QCOMPARE(clipboard->text(), QStringLiteral("gent"));
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    void nothingToCopyWithoutACurrentRow() {
+        ProgramFolder folder(QList<QByteArray>{}); // an empty postc.dat
+        ErrorBoxCatcher errors;
+        MainWindow window(folder.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("kept"));
+        placeList(window)->setFocus();
+        QTest::keySequence(placeList(window), QKeySequence::Copy);
+        QTest::keyClick(placeList(window), Qt::Key_End);
+        QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+        QCOMPARE(selectedRow(window), -1);
+        QVERIFY(errors.texts.isEmpty());
+    }
+};
+
+KALVORO_WINDOW_TEST_MAIN(MainWindowListBoxTest)
+#include "mainwindow_listbox_test.moc"
