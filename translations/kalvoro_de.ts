@@ -143,6 +143,13 @@ dem Ordner des Programms.
     </message>
 </context>
 <context>
+    <name>kalvoro::RowListView</name>
+    <message>
+        <source>Kopiëren</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
     <name>kalvoro::errorbox</name>
     <message>
         <source>Cannot open file %1</source>

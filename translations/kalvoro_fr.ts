@@ -143,6 +143,13 @@ le dossier du programme.
     </message>
 </context>
 <context>
+    <name>kalvoro::RowListView</name>
+    <message>
+        <source>Kopiëren</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
     <name>kalvoro::errorbox</name>
     <message>
         <source>Cannot open file %1</source>
