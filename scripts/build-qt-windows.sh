@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 
 qt_version=6.4.2
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
-hash=$(cat "$0" "$toolchain" | sha256sum | cut -c1-12)
+hash=$(cat scripts/build-qt-windows.sh "$toolchain" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/kalvoro
 prefix=$cache/qt-$qt_version-mingw-static-$hash
 
@@ -59,7 +59,7 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja -Wno-dev \
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
     -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
     -DFEATURE_icu=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
-    -DFEATURE_direct2d=OFF -DFEATURE_sql=OFF \
+    -DFEATURE_direct2d=OFF \
     -DFEATURE_tabletevent=OFF \
     -DFEATURE_png=ON -DFEATURE_freetype=ON \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
