@@ -4,8 +4,9 @@
 #   scripts/wine-window-check.sh PROGRAM.exe SCREENSHOT_FOLDER
 #
 # It opens with its data at its size, "gent" and Enter select 9000 Gent (Tab and Ctrl+C
-# copy the selected row, read back through the X clipboard), F1 opens the Help dialog, and
-# Ctrl+Q ends it with status 0. Screenshots of each step go into SCREENSHOT_FOLDER. Needs
+# copy the selected row, read back through the X clipboard), F1 opens the Help dialog (Enter
+# closes it by its OK button), and Ctrl+Q ends it with status 0. A Linux build of the program
+# (a path not ending in .exe) runs without Wine. Screenshots of each step go into SCREENSHOT_FOLDER. Needs
 # DISPLAY (an X server such as Xvfb) and WINEPREFIX; prints what it checked.
 set -euo pipefail
 
@@ -27,7 +28,12 @@ find_window() {
     timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
 }
 
-wine "$program" &
+# A Linux build of the program runs as it is, for trying the script out.
+if [[ $program == *.exe ]]; then
+    wine "$program" &
+else
+    "$program" &
+fi
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
@@ -37,7 +43,7 @@ echo "main window: ${WIDTH}x${HEIGHT} (client area; the frame is the window mana
 if [ "$WIDTH" -ne 262 ] || [ "$HEIGHT" -ne 253 ]; then
     fail "client area ${WIDTH}x${HEIGHT}, expected 262x253 (a 270x280 window)"
 fi
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool windowfocus --sync "$window"
 shot 1-opened
 
 xdotool type --delay 50 gent
@@ -56,9 +62,16 @@ dialog=$(find_window Help) || fail "F1 opened no Help dialog"
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 echo "Help dialog: ${WIDTH}x${HEIGHT}"
 shot 3-help
-xdotool key Escape
-sleep 1
+# The dialog closes by its OK button only, which has the focus.
+xdotool windowfocus --sync "$dialog"
+xdotool key Return
+for _ in $(seq 30); do
+    xdotool search --onlyvisible --name '^Help$' >/dev/null || break
+    sleep 1
+done
 
+# Without a window manager nobody gives the focus back to the main window.
+xdotool windowfocus --sync "$window"
 xdotool key ctrl+q
 status=0
 timeout 30 tail --pid=$pid -f /dev/null || fail "Ctrl+Q did not end the program"
