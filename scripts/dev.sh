@@ -139,20 +139,23 @@ check_windows_setup() {
         { echo "setup: the installed program does not say its version"; return 1; }
     scripts/wine-window-check.sh "$folder/kalvoro.exe" "$(dirname "$setup")/screenshots/installed"
 
-    # The uninstaller copies itself aside and runs from there, so wait for the folder to go.
+    # The uninstaller copies itself aside and runs from there, so wait for its work to show.
     wine "$folder/Uninstall.exe" /S
     for _ in $(seq 60); do
-        [ -e "$folder" ] || break
+        [ -e "$folder" ] || [ -e "$menu" ] || break
         sleep 1
     done
+    sleep 1
     local left=0
     for f in "$folder" "$menu"; do
         [ ! -e "$f" ] || { echo "uninstall left: $f"; find "$f"; left=1; }
     done
-    if wine reg query "$key" >/dev/null 2>&1; then
-        echo "uninstall left the registry key $key"
-        left=1
-    fi
+    for k in "$key" 'HKLM\Software\Kalvoro'; do
+        if wine reg query "$k" >/dev/null 2>&1; then
+            echo "uninstall left the registry key $k"
+            left=1
+        fi
+    done
     [ $left -eq 0 ] || return 1
     echo "Setup $setup ($(du -k "$setup" | cut -f1) KB): installed, ran, uninstalled."
 }
