@@ -118,13 +118,14 @@ make_windows_setup() {
 # The setup program as a user runs it, silently (/S): the program and its data in Program
 # Files\Kalvoro, the Start-menu entry, the entry among the installed programs; the installed
 # program started; then uninstalled silently, leaving nothing behind.
+# (Called where a failure does not end the script: every step returns its own failure.)
 check_windows_setup() {
     local setup=$1
     local c=$WINEPREFIX/drive_c
     local folder="$c/Program Files/Kalvoro"
     local menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalvoro"
     local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvoro'
-    wine "$setup" /S
+    wine "$setup" /S || { echo "setup: $setup failed"; return 1; }
     for f in "$folder/kalvoro.exe" "$folder/postc.dat" "$folder/Uninstall.exe" \
         "$menu/Postcodes.lnk"; do
         [ -f "$f" ] || { echo "setup: $f missing"; return 1; }
@@ -137,7 +138,8 @@ check_windows_setup() {
     done
     [ "$(wine "$folder/kalvoro.exe" --version)" = "kalvoro $(version)" ] ||
         { echo "setup: the installed program does not say its version"; return 1; }
-    scripts/wine-window-check.sh "$folder/kalvoro.exe" "$(dirname "$setup")/screenshots/installed"
+    scripts/wine-window-check.sh "$folder/kalvoro.exe" \
+        "$(dirname "$setup")/screenshots/installed" || return 1
 
     # The uninstaller copies itself aside and runs from there, so wait for its work to show.
     wine "$folder/Uninstall.exe" /S
