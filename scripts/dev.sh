@@ -87,11 +87,13 @@ windows_checks() {
     return $status
 }
 
+# (Called where a failure does not end the script: every step returns its own failure.)
 windows_build_and_check() {
     local dir=$1 qt=$2
     configure_and_build "$dir" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-        -DKALVORO_BUILD_BENCHMARKS=OFF -DKALVORO_GTEST_SOURCE_DIR=/usr/src/googletest
+        -DKALVORO_BUILD_BENCHMARKS=OFF -DKALVORO_GTEST_SOURCE_DIR=/usr/src/googletest ||
+        return 1
 
     # A desktop for the tests that need the system's own windows and fonts, and for the window.
     local display=${KALVORO_XVFB_DISPLAY:-:95}
