@@ -4,6 +4,8 @@
 #   scripts/dev.sh test    run every test
 #   scripts/dev.sh bench   run the benchmarks (start-up: scripts/start-up-bench.sh)
 #   scripts/dev.sh package make the Debian package build-package/kalvoro_VERSION_ARCH.deb
+#   scripts/dev.sh windows build for Windows, run the tests and the window under Wine, and make
+#                          the setup program build-windows/kalvoro-VERSION-win64.exe
 # Missing Debian packages are installed first (with sudo when not root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,12 +13,16 @@ cd "$(dirname "$0")/.."
 action=${1:-run}
 build_dir=${KALVORO_BUILD_DIR:-build}
 
+# What each command needs: the program, the build with its tests and benchmarks, the checks
+# (format, sanitizers, fuzzing), the Debian package, and the Windows build (its Qt is built by
+# scripts/build-qt-windows.sh) with its checks.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
-          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-          libgtest-dev googletest libbenchmark-dev libfreexl-dev fonts-liberation clang-format clang-14
-          libclang-rt-14-dev
-          dpkg-dev file lintian desktop-file-utils appstream
-          g++-mingw-w64-x86-64-posix wine wine64)
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libfreexl-dev fonts-liberation)
+build_packages=(libgtest-dev googletest libbenchmark-dev)
+check_packages=(clang-format clang-14 libclang-rt-14-dev)
+package_packages=(dpkg-dev file lintian desktop-file-utils appstream)
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis googletest xvfb xauth xdotool
+                  xclip imagemagick)
 
 # shellcheck source=scripts/install-missing.sh
 source scripts/install-missing.sh
@@ -60,6 +66,109 @@ windows_core_tests() {
     return $status
 }
 
+# The Windows build in its own folder: kalvoro.exe (one file, Qt and the MinGW runtime linked
+# in), every test run under Wine, the program in a real window under Wine on Xvfb, and the
+# setup program installed, started and uninstalled. Wine runs in a prefix of its own that is
+# stopped again afterwards. Screenshots go to DIR/screenshots.
+windows_checks() {
+    local dir=$1
+    local qt
+    qt=$(scripts/build-qt-windows.sh)
+    WINEPREFIX=${KALVORO_WINEPREFIX:-$(realpath -m "$dir")/wineprefix}
+    export WINEPREFIX WINEDEBUG=-all
+    mkdir -p "$WINEPREFIX"
+    # One Wine server for all runs: starting Wine anew for each test takes seconds. (The test
+    # list is read while building, by running the tests under Wine.)
+    wineserver -p
+    wineboot --init >/dev/null 2>&1
+    local status=0
+    windows_build_and_check "$dir" "$qt" || status=$?
+    wineserver -k || true
+    return $status
+}
+
+# (Called where a failure does not end the script: every step returns its own failure.)
+windows_build_and_check() {
+    local dir=$1 qt=$2
+    configure_and_build "$dir" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+        -DKALVORO_BUILD_BENCHMARKS=OFF -DKALVORO_GTEST_SOURCE_DIR=/usr/src/googletest ||
+        return 1
+
+    # A desktop for the tests that need the system's own windows and fonts, and for the window.
+    local display=${KALVORO_XVFB_DISPLAY:-:95}
+    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    local xvfb=$!
+    local status=0 setup
+    export DISPLAY=$display KALVORO_TEST_WINDOWS_PLATFORM=1
+    ctest --test-dir "$dir" --output-on-failure -LE slow &&
+        scripts/wine-window-check.sh "$dir/bin/kalvoro.exe" "$dir/screenshots" &&
+        setup=$(make_windows_setup "$dir") &&
+        check_windows_setup "$setup" || status=$?
+    kill $xvfb
+    return $status
+}
+
+# The NSIS setup program from a Windows build folder. Prints its path.
+make_windows_setup() {
+    local dir=$1
+    rm -f "$dir"/kalvoro-*-win64.exe
+    (cd "$dir" && cpack -G NSIS >&2)
+    ls "$dir"/kalvoro-*-win64.exe
+}
+
+# The setup program as a user runs it, silently (/S): the program and its data in Program
+# Files\Kalvoro, the Start-menu entry, the entry among the installed programs; the installed
+# program started; then uninstalled silently, leaving nothing behind.
+# (Called where a failure does not end the script: every step returns its own failure.)
+check_windows_setup() {
+    local setup=$1
+    local c=$WINEPREFIX/drive_c
+    local folder="$c/Program Files/Kalvoro"
+    local menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalvoro"
+    local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvoro'
+    wine "$setup" /S || { echo "setup: $setup failed"; return 1; }
+    for f in "$folder/kalvoro.exe" "$folder/postc.dat" "$folder/Uninstall.exe" \
+        "$menu/Postcodes.lnk"; do
+        [ -f "$f" ] || { echo "setup: $f missing"; return 1; }
+    done
+    local entry
+    entry=$(wine reg query "$key" | tr -d '\r')
+    for value in "DisplayName +REG_SZ +Kalvoro" "DisplayVersion +REG_SZ +$(version)" \
+        "Publisher +REG_SZ +Kalvoro" "DisplayIcon +REG_SZ +C:.Program Files.Kalvoro.kalvoro.exe"; do
+        grep -Eq "^ *$value\$" <<<"$entry" || { echo "setup: no $value in $entry"; return 1; }
+    done
+    [ "$(wine "$folder/kalvoro.exe" --version)" = "kalvoro $(version)" ] ||
+        { echo "setup: the installed program does not say its version"; return 1; }
+    scripts/wine-window-check.sh "$folder/kalvoro.exe" \
+        "$(dirname "$setup")/screenshots/installed" || return 1
+
+    # The uninstaller copies itself aside and runs from there, so wait for its work to show.
+    wine "$folder/Uninstall.exe" /S
+    for _ in $(seq 60); do
+        [ -e "$folder" ] || [ -e "$menu" ] || break
+        sleep 1
+    done
+    sleep 1
+    local left=0
+    for f in "$folder" "$menu"; do
+        [ ! -e "$f" ] || { echo "uninstall left: $f"; find "$f"; left=1; }
+    done
+    for k in "$key" 'HKLM\Software\Kalvoro'; do
+        if wine reg query "$k" >/dev/null 2>&1; then
+            echo "uninstall left the registry key $k"
+            left=1
+        fi
+    done
+    [ $left -eq 0 ] || return 1
+    echo "Setup $setup ($(du -k "$setup" | cut -f1) KB): installed, ran, uninstalled."
+}
+
+# The version from the top CMakeLists.txt.
+version() {
+    sed -n 's/^project(Kalvoro VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
+}
+
 # The package as a user gets it: lintian, the desktop file and the metainfo checked, then
 # installed, run and removed, leaving nothing behind.
 check_package() {
@@ -99,8 +208,13 @@ configure_and_build() {
     cmake --build "$dir"
 }
 
-install_missing "${packages[@]}"
-mapfile -t package_options < <(package_cmake_options)
+case "$action" in
+test) install_missing "${packages[@]}" "${build_packages[@]}" "${check_packages[@]}" \
+          "${package_packages[@]}" "${windows_packages[@]}" ;;
+package) install_missing "${packages[@]}" "${package_packages[@]}" ;;
+windows) install_missing "${packages[@]}" "${windows_packages[@]}" ;;
+*) install_missing "${packages[@]}" "${build_packages[@]}" ;;
+esac
 
 case "$action" in
 run)
@@ -109,6 +223,7 @@ run)
     ;;
 test)
     # Built as the package is built, so that the tests run the binary that is shipped.
+    mapfile -t package_options < <(package_cmake_options)
     configure_and_build "$build_dir" "${package_options[@]}"
     scripts/check-format.sh
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure
@@ -144,10 +259,14 @@ test)
     check_package "$deb"
     ;;
 package)
+    mapfile -t package_options < <(package_cmake_options)
     package_dir=${KALVORO_PACKAGE_BUILD_DIR:-${build_dir}-package}
     configure_and_build "$package_dir" "${package_options[@]}" -DKALVORO_BUILD_TESTS=OFF \
         -DKALVORO_BUILD_BENCHMARKS=OFF >&2
     make_package "$package_dir"
+    ;;
+windows)
+    windows_checks "${KALVORO_WINDOWS_BUILD_DIR:-${build_dir}-windows}"
     ;;
 bench)
     configure_and_build "$build_dir"
@@ -156,7 +275,7 @@ bench)
     QT_QPA_PLATFORM=offscreen "$build_dir/bin/window_bench" "${bench_args[@]}"
     ;;
 *)
-    echo "usage: $0 run|test|bench|package" >&2
+    echo "usage: $0 run|test|bench|package|windows" >&2
     exit 2
     ;;
 esac

@@ -12,6 +12,8 @@
 #include <cstdio>
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -19,14 +21,20 @@ namespace kalvoro {
 
 namespace {
 
-// Where the answer goes: a Windows GUI program has no console of its own, so it writes to
-// the one it was started from, if any.
+// Where the answer goes. A Windows GUI program has no console of its own: started from a
+// console without redirection it gets no standard output, so it writes to the console it was
+// started from. Output that is redirected (to a file or a pipe) stays where it goes. Lines end
+// in LF, as on every other system.
 void useCallersConsole() {
 #ifdef _WIN32
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    const bool redirected =
+        out != nullptr && out != INVALID_HANDLE_VALUE && GetFileType(out) != FILE_TYPE_UNKNOWN;
+    if (!redirected && AttachConsole(ATTACH_PARENT_PROCESS)) {
         std::freopen("CONOUT$", "w", stdout);
         std::freopen("CONOUT$", "w", stderr);
     }
+    _setmode(_fileno(stdout), _O_BINARY);
 #endif
 }
 

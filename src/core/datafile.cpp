@@ -93,7 +93,9 @@ Descriptor openRegularFile(const std::filesystem::path& file, std::size_t& size)
 } // namespace
 
 std::filesystem::path dataFilePath(const std::filesystem::path& folder) {
-    std::filesystem::path::string_type name = folder.native();
+    // Windows takes "/" as well, but the file is named with backslashes throughout.
+    std::filesystem::path::string_type name =
+        std::filesystem::path(folder).make_preferred().native();
     while (!name.empty() && isSeparator(name.back())) {
         name.pop_back();
     }

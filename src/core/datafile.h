@@ -8,7 +8,7 @@
 namespace kalvoro {
 
 // The data file's place: postc.dat in the given folder, with exactly one separator between
-// them whatever the folder's name ends in.
+// them whatever the folder's name ends in; on Windows every separator is a backslash.
 std::filesystem::path dataFilePath(const std::filesystem::path& folder);
 
 // Reads a data file whole, read-only, and splits it into rows by the line rules of

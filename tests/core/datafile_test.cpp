@@ -49,6 +49,8 @@ const PlaceCase placeCases[] = {
     {"OneSeparator", "C:\\Tools\\", "C:\\Tools\\postc.dat"},
     {"SeveralSeparators", "C:\\Tools\\\\/", "C:\\Tools\\postc.dat"},
     {"DriveRoot", "C:\\", "C:\\postc.dat"},
+    {"DriveRootWithSlash", "C:/", "C:\\postc.dat"},
+    {"SlashesAsQtGivesThem", "C:/Program Files/Kalvoro", "C:\\Program Files\\Kalvoro\\postc.dat"},
     {"NonAscii", "C:\\Programma's\\Jörg Ñandú €", "C:\\Programma's\\Jörg Ñandú €\\postc.dat"},
 };
 #else

@@ -10,6 +10,7 @@
 #include "mainwindow/sortindicator.h"
 
 #include "mainwindow/rowlistview.h"
+#include <QDir>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -177,7 +178,10 @@ void MainWindowTest::missingDataFileShowsTheErrorFirst() {
         windowShownDuringError = window && window->isVisible();
     });
     window = new MainWindow(folder.path());
-    const QString expected = QStringLiteral("Cannot open file %1/postc.dat.").arg(folder.path());
+    // Named as the system names files: with backslashes on Windows.
+    const QString expected =
+        QStringLiteral("Cannot open file %1.")
+            .arg(QDir::toNativeSeparators(folder.path() + QStringLiteral("/postc.dat")));
     QCOMPARE(errors.texts, QStringList{expected});
     QVERIFY(!windowShownDuringError);
     QVERIFY(window->lookup().fullList() && window->lookup().fullList()->empty());

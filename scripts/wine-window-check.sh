@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The Windows program in a real window under Wine, driven with xdotool as a user would:
+#
+#   scripts/wine-window-check.sh PROGRAM.exe SCREENSHOT_FOLDER
+#
+# It opens with its data at its size, "gent" and Enter select 9000 Gent (Tab and Ctrl+C
+# copy the selected row, read back through the X clipboard), F1 opens the Help dialog (Enter
+# closes it by its OK button), and Ctrl+Q ends it with status 0. A Linux build of the program
+# (a path not ending in .exe) runs without Wine. Screenshots of each step go into SCREENSHOT_FOLDER. Needs
+# DISPLAY (an X server such as Xvfb) and WINEPREFIX; prints what it checked.
+set -euo pipefail
+
+program=$1
+shots=$2
+mkdir -p "$shots"
+
+fail() {
+    echo "window check: $*" >&2
+    import -window root "$shots/failure.png" 2>/dev/null || true
+    exit 1
+}
+shot() {
+    sleep 1 # let the window finish drawing
+    import -window root "$shots/$1.png"
+}
+# The first window with this title that is visible, waited for up to 60 seconds.
+find_window() {
+    timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+}
+
+# A Linux build of the program runs as it is, for trying the script out.
+if [[ $program == *.exe ]]; then
+    wine "$program" &
+else
+    "$program" &
+fi
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+window=$(find_window "Belgische postcodes") || fail "the main window did not open"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "main window: ${WIDTH}x${HEIGHT} (client area; the frame is the window manager's)"
+if [ "$WIDTH" -ne 262 ] || [ "$HEIGHT" -ne 253 ]; then
+    fail "client area ${WIDTH}x${HEIGHT}, expected 262x253 (a 270x280 window)"
+fi
+xdotool windowfocus --sync "$window"
+shot 1-opened
+
+xdotool type --delay 50 gent
+xdotool key Return
+shot 2-gent
+printf '' | xclip -selection clipboard
+xdotool key Tab ctrl+c
+sleep 1
+selected=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')
+[ "$selected" = "9000    Gent" ] || fail "\"gent\" and Enter selected \"$selected\""
+echo "\"gent\" and Enter selected: $selected"
+xdotool key shift+Tab
+
+xdotool key F1
+dialog=$(find_window Help) || fail "F1 opened no Help dialog"
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+echo "Help dialog: ${WIDTH}x${HEIGHT}"
+shot 3-help
+# The dialog closes by its OK button only, which has the focus.
+xdotool windowfocus --sync "$dialog"
+xdotool key Return
+for _ in $(seq 30); do
+    xdotool search --onlyvisible --name '^Help$' >/dev/null || break
+    sleep 1
+done
+
+# Without a window manager nobody gives the focus back to the main window.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+q
+status=0
+timeout 30 tail --pid=$pid -f /dev/null || fail "Ctrl+Q did not end the program"
+wait $pid || status=$?
+trap - EXIT
+[ $status -eq 0 ] || fail "the program ended with status $status"
+echo "Ctrl+Q ended the program with status 0"
