@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-#include <future>
-
 namespace kalvoro {
 
 // The application object: its title is "Postcodes", and a failure that leaves any event
@@ -15,10 +13,6 @@ public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
-
-private:
-    // The system's font list, read on a helper thread; waited for when the application ends.
-    std::future<void> fontList_;
 };
 
 } // namespace kalvoro
