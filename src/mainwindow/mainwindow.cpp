@@ -124,8 +124,7 @@ void MainWindow::createActions() {
         makeAction("infoAction", "tool-info", QStringLiteral("Info|Informatie over dit programma"));
     exitAction_ =
         makeAction("exitAction", "tool-exit", QStringLiteral("Exit|Verlaat dit programma"));
-    // A failure that leaves a slot leaves the event that ran it, where the application shows
-    // it in the error box.
+    // These slots do not fail; should one, the event that ran it ends in the error box.
     connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
     connect(infoAction_, &QAction::triggered, this, &MainWindow::showInfo);
     // Closing takes the path of the close box.
@@ -246,14 +245,19 @@ void MainWindow::searchNext() {
     if (searchBox_->text().isEmpty()) {
         return;
     }
-    const std::string key = codepage::fromKeyboard(searchBox_->text());
-    // A search that stays on its only match finds nothing new, but the row is still the
-    // answer and is told again.
-    if (lookup_.searchNext(key) || lookup_.currentRowMatches(key)) {
-        announceCurrentRow();
-    } else {
-        announceMiss(searchBox_->text());
-    }
+    // The one slot that fails by design (the sort indicator's clip may not open) shows its
+    // failure itself: unwinding through the search box's signal code would leave Qt's state
+    // half undone.
+    errorbox::guard([this] {
+        const std::string key = codepage::fromKeyboard(searchBox_->text());
+        // A search that stays on its only match finds nothing new, but the row is still the
+        // answer and is told again.
+        if (lookup_.searchNext(key) || lookup_.currentRowMatches(key)) {
+            announceCurrentRow();
+        } else {
+            announceMiss(searchBox_->text());
+        }
+    });
 }
 
 void MainWindow::announceCurrentRow() {
