@@ -3,13 +3,20 @@
 #include "core/apperror.h"
 #include "core/postcodeorder.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
 
 namespace kalvoro {
+
+DisplayedList::~DisplayedList() {
+    if (observer_) {
+        std::fputs("A list was destroyed while a view still followed it.\n", stderr);
+        std::abort();
+    }
+}
 
 void DisplayedList::replaceItems(std::shared_ptr<const RowList> rows) {
     // Rows are numbered with int, as list controls number them; a file of more than two
@@ -21,12 +28,16 @@ void DisplayedList::replaceItems(std::shared_ptr<const RowList> rows) {
         observer_->itemsAboutToChange(rows ? static_cast<int>(rows->size()) : 0);
     }
     rows_ = std::move(rows);
+    const bool hadCurrentRow = current_ != -1;
     current_ = -1;
     if (sorted_) {
         putInPostcodeOrder();
     }
     if (observer_) {
         observer_->itemsChanged();
+        if (hadCurrentRow) {
+            observer_->currentRowChanged(-1);
+        }
     }
 }
 

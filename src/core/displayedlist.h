@@ -24,10 +24,19 @@ public:
         virtual void currentRowChanged(int /*row*/) {}
     };
 
+    DisplayedList() = default;
+    DisplayedList(const DisplayedList&) = delete;
+    DisplayedList& operator=(const DisplayedList&) = delete;
+    // A list that goes while a view still follows it ends the program: the view would write
+    // into it afterwards. Whoever shows a list must be gone, or have stopped following,
+    // before the list goes.
+    ~DisplayedList();
+
+    // The one view that follows the list, or none.
     void setObserver(Observer* observer) { observer_ = observer; }
 
     // Drops all items and adds the given rows: in their own order when not sorted, each at
-    // its place in postcode order when sorted. Leaves no current row.
+    // its place in postcode order when sorted. Leaves no current row, and tells so.
     void replaceItems(std::shared_ptr<const RowList> rows);
 
     // Sorted on: the items are put in postcode order. Sorted off: they keep the order they
@@ -42,7 +51,8 @@ public:
 
     const RowList& rows() const { return rows_ ? *rows_ : empty_; }
 
-    // -1 when no row is current.
+    // The current row, -1 when none: the only record of it. A view shows it, and a row the
+    // user picks in a view is set here.
     int currentRow() const { return current_; }
 
     // Same value: nothing happens. Outside the list: no row is current, and no error.

@@ -7,12 +7,11 @@
 
 namespace kalvoro {
 
-namespace {
+int nextIndex(int i, int count) {
+    return i + 1 > count - 1 ? 0 : i + 1;
+}
 
-constexpr std::size_t postcodeColumn = 0; // 0-based: column 1
-constexpr std::size_t nameColumn = 8;     // column 9
-
-bool startsWithKey(std::string_view row, std::size_t column, std::string_view key) {
+bool rowMatches(std::string_view row, std::size_t column, std::string_view key) {
     if (row.size() < column || row.size() - column < key.size()) {
         return false;
     }
@@ -25,7 +24,17 @@ bool startsWithKey(std::string_view row, std::size_t column, std::string_view ke
     return true;
 }
 
-} // namespace
+int nextMatch(const RowList& rows, int start, std::size_t column, std::string_view key) {
+    const int count = static_cast<int>(rows.size());
+    // Every row but the start row, once; with no start row, every row.
+    const int steps = start < 0 ? count : count - 1;
+    for (int i = nextIndex(start, count), step = 0; step < steps; i = nextIndex(i, count), ++step) {
+        if (rowMatches(rows[static_cast<std::size_t>(i)], column, key)) {
+            return i;
+        }
+    }
+    return -1;
+}
 
 PostcodeLookup::PostcodeLookup(BeforeOrderChange beforeOrderChange)
     : beforeOrderChange_(std::move(beforeOrderChange)) {}
@@ -39,10 +48,6 @@ void PostcodeLookup::load(std::future<RowList> rows) {
     *fullList_ = rows.get();
     list_.replaceItems(fullList_);
     list_.setCurrentRow(0);
-}
-
-int PostcodeLookup::nextIndex(int i) const {
-    return i + 1 > list_.count() - 1 ? 0 : i + 1;
 }
 
 void PostcodeLookup::sortOnPostcode() {
@@ -75,25 +80,14 @@ bool PostcodeLookup::searchNext(std::string_view text) {
     const std::string key = normalize(text);
     chooseSortOrder(key);
 
-    // Nothing to search in an empty list; the order asked for has changed all the same.
-    const int count = list_.count();
-    if (count == 0) {
+    // An empty list has nothing to find; the order asked for has changed all the same.
+    const std::size_t column = list_.sorted() ? postcodeColumn : nameColumn;
+    const int found = nextMatch(list_.rows(), list_.currentRow(), column, key);
+    if (found < 0) {
         return false;
     }
-    const std::size_t column = list_.sorted() ? postcodeColumn : nameColumn;
-    const RowList& rows = list_.rows();
-
-    // Every row but the start row, once, from the one after it and wrapping round; with no
-    // current row, every row from row 0 on.
-    const int start = list_.currentRow();
-    const int steps = start < 0 ? count : count - 1;
-    for (int i = nextIndex(start), step = 0; step < steps; i = nextIndex(i), ++step) {
-        if (startsWithKey(rows[static_cast<std::size_t>(i)], column, key)) {
-            list_.setCurrentRow(i);
-            return true;
-        }
-    }
-    return false;
+    list_.setCurrentRow(found);
+    return true;
 }
 
 bool PostcodeLookup::currentRowMatches(std::string_view text) const {
@@ -102,7 +96,7 @@ bool PostcodeLookup::currentRowMatches(std::string_view text) const {
         return false;
     }
     const std::size_t column = list_.sorted() ? postcodeColumn : nameColumn;
-    return startsWithKey(list_.rows()[static_cast<std::size_t>(row)], column, normalize(text));
+    return rowMatches(list_.rows()[static_cast<std::size_t>(row)], column, normalize(text));
 }
 
 } // namespace kalvoro

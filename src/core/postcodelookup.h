@@ -11,6 +11,24 @@
 
 namespace kalvoro {
 
+// The search walk, over any rows in the order shown.
+
+// Where a search compares: the postcode in postcode order, the name in name order.
+constexpr std::size_t postcodeColumn = 0; // 0-based: column 1
+constexpr std::size_t nameColumn = 8;     // column 9
+
+// The row after i among `count` rows, wrapping from the last row to 0; 0 for i = -1 and
+// when there are no rows.
+int nextIndex(int i, int count);
+
+// Whether the row's bytes from `column` on begin with the key (already normalized), each
+// byte folded as normalize() folds it. A row too short for the key does not match.
+bool rowMatches(std::string_view row, std::size_t column, std::string_view key);
+
+// The first row after `start` that matches, wrapping round and leaving out `start` itself
+// (with start = -1: every row from row 0 on); -1 when none does.
+int nextMatch(const RowList& rows, int start, std::size_t column, std::string_view key);
+
 // The postcode data and the search over it: the rows of the data file in file order (the
 // full list), the displayed list with its two orders, and the step from a search text to the
 // next matching row. It owns no window; the main window supplies the list's observer
@@ -34,8 +52,8 @@ public:
     DisplayedList& list() { return list_; }
     const DisplayedList& list() const { return list_; }
 
-    // The row after i, wrapping from the last row to 0; 0 for i = -1 and for an empty list.
-    int nextIndex(int i) const;
+    // The row after i in the list, wrapping from the last row to 0.
+    int nextIndex(int i) const { return kalvoro::nextIndex(i, list_.count()); }
 
     void sortOnPostcode();
     void sortOnName();

@@ -1,34 +1,13 @@
 #include "mainwindow/application.h"
 
-#include "core/aside.h"
 #include "mainwindow/errorbox.h"
 #include "mainwindow/hints.h"
 
-#include <QFontDatabase>
 #include <QIcon>
 
 namespace kalvoro {
 
-namespace {
-
-// Reading the system's font list takes several milliseconds the first time any text is
-// measured. A helper thread reads it while the window is being built, which spends much of
-// its time waiting for the display server and the session bus. The font database may be used
-// from any thread; whoever asks while the list is being read waits for it.
-std::future<void> readFontListAside() {
-#ifdef Q_OS_WIN
-    // The Windows platform creates its font database object on first use, without a lock, so
-    // the list is read there where it is first needed.
-    return {};
-#else
-    return startAside([] { QFontDatabase::families(); });
-#endif
-}
-
-} // namespace
-
-Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv), fontList_(readFontListAside()) {
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // The title: the error box's caption and the name the desktop shows. (Not a display name:
     // on X11 that would be appended to every window's caption.)
     setLanguage(language::ofDesktop());

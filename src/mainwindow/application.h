@@ -4,7 +4,6 @@
 
 #include <QApplication>
 
-#include <future>
 #include <memory>
 
 namespace kalvoro {
@@ -25,8 +24,6 @@ public:
 
 private:
     std::unique_ptr<Translations> translations_;
-    // The system's font list, read on a helper thread; waited for when the application ends.
-    std::future<void> fontList_;
 };
 
 } // namespace kalvoro

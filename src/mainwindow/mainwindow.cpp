@@ -8,7 +8,6 @@
 #include "mainwindow/errorbox.h"
 #include "mainwindow/flattoolbar.h"
 #include "mainwindow/hints.h"
-#include "mainwindow/rowlistmodel.h"
 #include "mainwindow/rowlistview.h"
 #include "mainwindow/sortindicator.h"
 
@@ -25,6 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <string>
 
 namespace kalvoro {
@@ -32,15 +32,24 @@ namespace kalvoro {
 namespace {
 
 // The window's client area when it opens: the list 262 by 157 between a cool bar 77 high and
-// a status bar 19 high, which is a window of 270 by 280 in a classic frame.
+// a status bar 19 high, which is a window of 270 by 280 in a classic frame (8 pixels of frame
+// across, 27 of caption and frame down).
 constexpr QSize openingSize(262, 253);
+// At least 270 by 180 with the frame: the list keeps 57 pixels.
 constexpr QSize smallestSize(262, 153);
 constexpr int statusBarHeight = 19;
+// The tool buttons as designed: 41 by 38, showing only their 25 by 25 picture.
 constexpr QSize toolButtonSize(41, 38);
 constexpr QSize pictureSize(25, 25);
+// The tool bar as designed: three buttons of 41 and the 73-pixel gap, then the 44-pixel
+// indicator, which ends at 240; the search box's band is as wide.
 constexpr int toolBarWidth = 241;
 constexpr int toolBarGapWidth = 73;
-constexpr int sortIndicatorLeft = 196;
+constexpr int sortIndicatorLeft = 196; // after the buttons and the gap: 3 * 41 + 73
+// The clip's frames 12 to 23 (1-based) play while the list changes order.
+constexpr int firstSortFrame = 12;
+constexpr int lastSortFrame = 23;
+// The search box as designed: one line of the 12-pixel font within its frame.
 constexpr int searchBoxHeight = 25;
 
 std::filesystem::path toPath(const QString& folder) {
@@ -54,11 +63,7 @@ std::filesystem::path toPath(const QString& folder) {
 } // namespace
 
 MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent), lookup_([this] { startSortIndicator(); }) {
-    // The data file is read on a helper thread while the controls are built, which spends
-    // much of its time waiting for the display server; loading below waits for the rows.
-    auto rows = startLoadingDataFile(dataFilePath(toPath(programFolder)));
-
+    : QMainWindow(parent), lookup_([this] { startSortIndicator(); }), model_(lookup_.list()) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Belgische postcodes"));
     QFont font(QStringLiteral("Arial"));
@@ -95,7 +100,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     setMinimumSize(smallestSize);
 
     // A failure to load shows in the error box, and the window opens all the same.
-    errorbox::guard([&] { loadData(std::move(rows)); });
+    errorbox::guard([&] { lookup_.load(dataFilePath(toPath(programFolder))); });
     aboutDialog_ = new AboutDialog(this); // hidden until the tool bar asks for it
 }
 
@@ -103,10 +108,6 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::defaultProgramFolder() {
     return QCoreApplication::applicationDirPath();
-}
-
-std::function<void()> MainWindow::guarded(void (MainWindow::*slot)()) {
-    return [this, slot] { errorbox::guard([this, slot] { (this->*slot)(); }); };
 }
 
 void MainWindow::createActions() {
@@ -120,9 +121,10 @@ void MainWindow::createActions() {
     helpAction_ = makeAction("helpAction", "tool-help", tr("Help|Gebruik van de zoekfunctie"));
     infoAction_ = makeAction("infoAction", "tool-info", tr("Info|Informatie over dit programma"));
     exitAction_ = makeAction("exitAction", "tool-exit", tr("Exit|Verlaat dit programma"));
-    connect(helpAction_, &QAction::triggered, this, guarded(&MainWindow::showHelp));
-    connect(infoAction_, &QAction::triggered, this, guarded(&MainWindow::showInfo));
-    // Closing takes the path of the close box; closeEvent guards what it runs.
+    // These slots do not fail; should one, the event that ran it ends in the error box.
+    connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(infoAction_, &QAction::triggered, this, &MainWindow::showInfo);
+    // Closing takes the path of the close box.
     connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
 
     // Keys for the commands, while the focus is anywhere in the window. They belong to the
@@ -147,8 +149,7 @@ void MainWindow::createToolBar() {
             toolBar_->addPictureButton(action, QLatin1String(name), toolButtonSize, pictureSize);
         hints::followAction(button);
     }
-    toolBarGap_ =
-        toolBar_->addGap(QStringLiteral("toolBarGap"), toolBarGapWidth, toolButtonSize.height());
+    toolBar_->addGap(QStringLiteral("toolBarGap"), toolBarGapWidth, toolButtonSize.height());
 
     // The sort indicator sits on the tool bar at a fixed place after the gap; it shows and
     // hides itself, so the tool bar's layout does not manage it.
@@ -157,7 +158,7 @@ void MainWindow::createToolBar() {
     sortIndicator_->setAccessibleName(tr("Sorteren"));
     sortIndicator_->move(sortIndicatorLeft, 0);
     sortIndicator_->hide();
-    connect(sortIndicator_, &SortIndicator::stopped, this, guarded(&MainWindow::hideSortIndicator));
+    connect(sortIndicator_, &SortIndicator::stopped, this, &MainWindow::hideSortIndicator);
     coolBar_->addBand(toolBar_, toolBarWidth);
 }
 
@@ -169,7 +170,7 @@ void MainWindow::createSearchBox() {
                tr("Zoek postcode of gemeente|Typ (gedeelte van) het gezochte en druk ENTER"));
     // The movement keys are taken before the box sees them; Enter comes as the box's signal.
     searchBox_->installEventFilter(this);
-    connect(searchBox_, &QLineEdit::returnPressed, this, guarded(&MainWindow::searchNext));
+    connect(searchBox_, &QLineEdit::returnPressed, this, &MainWindow::searchNext);
     coolBar_->addBand(searchBox_, toolBarWidth);
 }
 
@@ -180,18 +181,21 @@ void MainWindow::createList() {
     // The row height a list box gives this font: its character cell and one pixel between
     // rows (15 for Arial 12 px).
     placeList_->setRowHeight(QFontMetrics(placeList_->font()).height() + 1);
-    model_ = new RowListModel(lookup_.list(), this);
-    placeList_->setModel(model_);
-    connect(model_, &RowListModel::currentRowMoved, this, &MainWindow::showCurrentRow);
-    connect(model_, &RowListModel::itemsReplaced, this,
-            [this] { showCurrentRow(lookup_.list().currentRow()); });
-    connect(placeList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                // A row the user picks is the current row for the next search.
-                if (!followingList_) {
-                    lookup_.list().setCurrentRow(current.isValid() ? current.row() : -1);
-                }
-            });
+    placeList_->setModel(&model_);
+    // The list knows the current row; the view shows it. A row the user picks in the view
+    // goes to the list, and the list tells the view of its new row like any other: the view
+    // is there already, so nothing more happens.
+    connect(&model_, &RowListModel::currentRowMoved, this, &MainWindow::showCurrentRow);
+    connect(&model_, &RowListModel::itemsReplaced, this, [this] {
+        // In another order the current row's number may stay, but not its place.
+        const int row = lookup_.list().currentRow();
+        showCurrentRow(row);
+        if (row >= 0) {
+            placeList_->scrollTo(model_.index(row));
+        }
+    });
+    connect(placeList_->selectionModel(), &QItemSelectionModel::currentChanged, &model_,
+            &RowListModel::pick);
 }
 
 void MainWindow::createStatusBar() {
@@ -209,18 +213,11 @@ int MainWindow::rowHeight() const {
     return placeList_->rowHeight();
 }
 
-void MainWindow::loadData(std::future<RowList> rows) {
-    lookup_.load(std::move(rows));
-}
-
-void MainWindow::releaseData() {
-    lookup_.release();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Every way of closing comes here and none can be refused.
-    errorbox::guard([this] { releaseData(); });
+    // Every way of closing comes here and none can be refused: accepted before anything can
+    // fail.
     event->accept();
+    lookup_.release();
 }
 
 void MainWindow::showInfo() {
@@ -233,7 +230,7 @@ void MainWindow::showHelp() {
 
 void MainWindow::startSortIndicator() {
     sortIndicator_->open();
-    sortIndicator_->play(12, 23);
+    sortIndicator_->play(firstSortFrame, lastSortFrame);
 }
 
 void MainWindow::hideSortIndicator() {
@@ -244,20 +241,25 @@ void MainWindow::searchNext() {
     if (searchBox_->text().isEmpty()) {
         return;
     }
-    const std::string key = codepage::fromKeyboard(searchBox_->text());
-    // A search that stays on its only match finds nothing new, but the row is still the
-    // answer and is told again.
-    if (lookup_.searchNext(key) || lookup_.currentRowMatches(key)) {
-        announceCurrentRow();
-    } else {
-        announceMiss(searchBox_->text());
-    }
+    // The one slot that fails by design (the sort indicator's clip may not open) shows its
+    // failure itself: unwinding through the search box's signal code would leave Qt's state
+    // half undone.
+    errorbox::guard([this] {
+        const std::string key = codepage::fromKeyboard(searchBox_->text());
+        // A search that stays on its only match finds nothing new, but the row is still the
+        // answer and is told again.
+        if (lookup_.searchNext(key) || lookup_.currentRowMatches(key)) {
+            announceCurrentRow();
+        } else {
+            announceMiss(searchBox_->text());
+        }
+    });
 }
 
 void MainWindow::announceCurrentRow() {
     const int row = lookup_.list().currentRow();
     if (row >= 0) {
-        announcer_->announce(model_->index(row).data(Qt::AccessibleTextRole).toString());
+        announcer_->announce(model_.index(row).data(Qt::AccessibleTextRole).toString());
     }
 }
 
@@ -298,11 +300,11 @@ bool MainWindow::searchBoxKeyPressed(const QKeyEvent* key) {
     switch (key->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
-        errorbox::guard([&] { moveCurrentRow(key->key()); });
+        moveCurrentRow(key->key());
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        errorbox::guard([&] { moveCurrentRow(key->key()); });
+        moveCurrentRow(key->key());
         return false;
     default:
         return false;
@@ -325,15 +327,15 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::showCurrentRow(int row) {
-    followingList_ = true;
     if (row < 0) {
         placeList_->selectionModel()->clear();
-    } else {
-        const QModelIndex index = model_->index(row);
-        placeList_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        placeList_->scrollTo(index);
+        return;
     }
-    followingList_ = false;
+    // The view scrolls to a new current row by itself. It does not when the user clicks a row:
+    // under the mouse the row stays where it was picked, and scrolling it would select
+    // the row that comes under the pointer instead.
+    placeList_->selectionModel()->setCurrentIndex(model_.index(row),
+                                                  QItemSelectionModel::ClearAndSelect);
 }
 
 } // namespace kalvoro

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/postcodelookup.h"
+#include "mainwindow/rowlistmodel.h"
 
 #include <QMainWindow>
 #include <QString>
-
-#include <functional>
-#include <future>
 
 class QAction;
 class QLineEdit;
@@ -19,7 +17,6 @@ class AboutDialog;
 class Announcer;
 class CoolBar;
 class FlatToolBar;
-class RowListModel;
 class RowListView;
 class SortIndicator;
 
@@ -63,8 +60,6 @@ private:
     void createList();
     void createStatusBar();
 
-    void loadData(std::future<RowList> rows);
-    void releaseData();
     // Shows the sort indicator and plays frames 12 to 23 once.
     void startSortIndicator();
     // Moves the current row by Up, Down, Page Up or Page Down, within the list.
@@ -72,30 +67,29 @@ private:
     // Up and Down stop at the search box; Page Up and Page Down go on to it, which ignores
     // them. Returns whether the key stops here.
     bool searchBoxKeyPressed(const QKeyEvent* key);
+    // Makes the view show the list's current row (-1: none) and scroll to it.
     void showCurrentRow(int row);
     // Tells a screen reader the current row, or that nothing was found, leaving its focus
     // in the search box.
     void announceCurrentRow();
     void announceMiss(const QString& text);
-    // A slot wrapped so that a failure leaving it shows in the error box.
-    std::function<void()> guarded(void (MainWindow::*slot)());
-
+    // The data, then its model: members go in the reverse order, and the widgets (children,
+    // deleted by QWidget after all members) only after both, so nothing that shows the list
+    // outlives it. The view lets go of a model that goes before it.
     PostcodeLookup lookup_;
+    RowListModel model_;
 
     QAction* helpAction_ = nullptr;
     QAction* infoAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     CoolBar* coolBar_ = nullptr;
     FlatToolBar* toolBar_ = nullptr;
-    QWidget* toolBarGap_ = nullptr;
     SortIndicator* sortIndicator_ = nullptr;
     QLineEdit* searchBox_ = nullptr;
     RowListView* placeList_ = nullptr;
-    RowListModel* model_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     Announcer* announcer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
-    bool followingList_ = false; // the view is being made to show the current row
 };
 
 } // namespace kalvoro

@@ -1,12 +1,12 @@
 #include "mainwindow/rowlistmodel.h"
 
 #include "mainwindow/codepage.h"
-#include "mainwindow/heapblock.h"
 
 namespace kalvoro {
 
 namespace {
 
+// More than the widest screen shows of a row at any font size.
 constexpr std::size_t shownCharacters = 8192;
 
 } // namespace
@@ -50,10 +50,6 @@ QVariant RowListModel::headerData(int, Qt::Orientation, int) const {
 void RowListModel::itemsAboutToChange(int newCount) {
     resetting_ = newCount != list_.count();
     if (resetting_) {
-        // The table view keeps an entry of 8 bytes for every row in its vertical header and
-        // writes them all as the reset ends: for a million rows, 8 MB of new memory while
-        // the window opens.
-        prepareHeapBlock(static_cast<std::size_t>(newCount) * 8);
         beginResetModel();
     }
 }
@@ -69,6 +65,10 @@ void RowListModel::itemsChanged() {
 
 void RowListModel::currentRowChanged(int row) {
     emit currentRowMoved(row);
+}
+
+void RowListModel::pick(const QModelIndex& current) {
+    list_.setCurrentRow(current.isValid() ? current.row() : -1);
 }
 
 } // namespace kalvoro

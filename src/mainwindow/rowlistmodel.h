@@ -7,7 +7,8 @@
 namespace kalvoro {
 
 // Shows a DisplayedList to a Qt view: one item a row, the row's bytes decoded for the screen
-// only when the view asks for them, so a million rows cost nothing until they are seen.
+// only when the view asks for them, so a million rows cost nothing until they are seen. It
+// follows the list from its construction to its destruction, so it must not outlive it.
 class RowListModel : public QAbstractListModel, private DisplayedList::Observer {
     Q_OBJECT
 
@@ -21,10 +22,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+public slots:
+    // A row the user picked in a view (invalid: none) becomes the list's current row.
+    void pick(const QModelIndex& current);
+
 signals:
-    // The list's current row changed (-1: none); the view follows.
+    // The list's current row changed (-1: none); views follow.
     void currentRowMoved(int row);
-    // The items were replaced or reordered; the view selects the current row again.
+    // The items were replaced or reordered; views show the current row again.
     void itemsReplaced();
 
 private:

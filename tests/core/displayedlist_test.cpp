@@ -38,6 +38,7 @@ protected:
         list.replaceItems(rowsFrom(fileRows));
         list.setObserver(&recorder);
     }
+    void TearDown() override { list.setObserver(nullptr); }
 
     DisplayedList list;
     Recorder recorder;
@@ -63,8 +64,32 @@ TEST_F(DisplayedListTest, ReplacingItemsLeavesNoCurrentRow) {
     list.replaceItems(rowsFrom({"a", "b"}));
     EXPECT_EQ(list.currentRow(), -1);
     EXPECT_EQ(test::rowsOf(list.rows()), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"about 2", "changed"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"about 2", "changed", "row -1"}));
+
+    // With no current row before, there is no change of it to tell.
+    recorder.events.clear();
+    list.replaceItems(rowsFrom({"c"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"about 1", "changed"}));
 }
+
+#if GTEST_HAS_DEATH_TEST && !defined(_WIN32)
+TEST(DisplayedListDeathTest, GoingWhileAViewFollowsEndsTheProgram) {
+    // A view that outlived its list would write into it afterwards; the list stops there.
+    EXPECT_DEATH(
+        {
+            Recorder view;
+            DisplayedList list;
+            list.setObserver(&view);
+        },
+        "destroyed while a view still followed it");
+    Recorder view;
+    {
+        DisplayedList list;
+        list.setObserver(&view);
+        list.setObserver(nullptr); // the view stopped following first: fine
+    }
+}
+#endif
 
 TEST_F(DisplayedListTest, SettingTheSameRowAgainTellsNobody) {
     list.setCurrentRow(2);

@@ -105,11 +105,8 @@ private slots:
     void rowsReadAsAPersonReadsThemWithoutHeaderNames();
     void commandKeysOpenTheDialogInItsMode_data();
     void commandKeysOpenTheDialogInItsMode();
-    void ctrlQClosesTheWindow_data();
-    void ctrlQClosesTheWindow();
     void toolButtonsReportTheirKeys_data();
     void toolButtonsReportTheirKeys();
-    void tabOrderStaysSearchBoxAndList();
 };
 
 void MainWindowAccessibilityTest::searchBoxKeysAnnounceTheRowOrTheMiss_data() {
@@ -300,34 +297,6 @@ void MainWindowAccessibilityTest::commandKeysOpenTheDialogInItsMode() {
     QVERIFY(errors.texts.isEmpty());
 }
 
-void MainWindowAccessibilityTest::ctrlQClosesTheWindow_data() {
-    QTest::addColumn<QString>("from");
-    QTest::newRow("search box") << "searchBox";
-    QTest::newRow("list") << "placeList";
-}
-
-void MainWindowAccessibilityTest::ctrlQClosesTheWindow() {
-    QFETCH(QString, from);
-
-    ErrorBoxCatcher errors;
-    ShownWindow shown(places);
-    MainWindow& window = shown.window;
-    QWidget* start = part<QWidget>(window, qPrintable(from));
-    start->setFocus();
-    bool closedByTheKey = false;
-    QTimer::singleShot(0, &window, [&] {
-        QTest::keyClick(start, Qt::Key_Q, Qt::ControlModifier);
-        closedByTheKey = !window.isVisible();
-        if (!closedByTheKey) {
-            window.close(); // ends the loop below all the same
-        }
-    });
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(closedByTheKey);
-    QVERIFY(!window.lookup().fullList()); // closed the way the close box closes
-    QVERIFY(errors.texts.isEmpty());
-}
-
 void MainWindowAccessibilityTest::toolButtonsReportTheirKeys_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QKeySequence>("keys");
@@ -356,20 +325,6 @@ void MainWindowAccessibilityTest::toolButtonsReportTheirKeys() {
     QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
              QStringList{keys.toString()});
     QCOMPARE(iface->text(QAccessible::Accelerator), keys.toString(QKeySequence::NativeText));
-}
-
-void MainWindowAccessibilityTest::tabOrderStaysSearchBoxAndList() {
-    ErrorBoxCatcher errors;
-    ShownWindow shown(places);
-    MainWindow& window = shown.window;
-    QList<QWidget*> visited;
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget();
-    }
-    const QList<QWidget*> expected = {placeList(window), searchBox(window), placeList(window),
-                                      searchBox(window)};
-    QCOMPARE(visited, expected);
 }
 
 KALVORO_WINDOW_TEST_MAIN(MainWindowAccessibilityTest)

@@ -40,6 +40,7 @@ private slots:
     void enterInAnEmptyBoxDoesNothingBlanksAreSearched();
     void typedCharacterOutsideTheCodePageMatchesNothing();
     void rowPickedInTheListIsWhereTheNextSearchStarts();
+    void clickOnAPartlyShownRowSelectsThatRow();
     void emptyListSearchShowsNothing();
     void keysMoveTheSelection_data();
     void keysMoveTheSelection();
@@ -168,6 +169,27 @@ void MainWindowSearchTest::rowPickedInTheListIsWhereTheNextSearchStarts() {
     placeList(window)->setFocus();
     QTest::keyClick(placeList(window), Qt::Key_Down);
     QCOMPARE(window.lookup().list().currentRow(), 1);
+}
+
+void MainWindowSearchTest::clickOnAPartlyShownRowSelectsThatRow() {
+    QList<QByteArray> rows;
+    for (int i = 0; i < 30; ++i) {
+        rows << QByteArray::number(1000 + i) + "    Plaats";
+    }
+    ProgramFolder folder(rows);
+    ErrorBoxCatcher errors;
+    MainWindow window(folder.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    kalvoro::RowListView* list = placeList(window);
+    const int partlyShown = list->rowAt(list->viewport()->height() - 1);
+    const QRect place = list->visualRect(list->model()->index(partlyShown, 0));
+    QVERIFY(place.bottom() >= list->viewport()->height()); // only its top is in sight
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      place.intersected(list->viewport()->rect()).center());
+    QCOMPARE(window.lookup().list().currentRow(), partlyShown);
+    QCOMPARE(selectedRow(window), partlyShown); // not the row that came under the pointer
 }
 
 void MainWindowSearchTest::emptyListSearchShowsNothing() {

@@ -9,7 +9,6 @@
 #include "mainwindow/hints.h"
 #include "mainwindow/sortindicator.h"
 
-#include "mainwindow/rowlistview.h"
 #include <QDir>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -23,13 +22,16 @@ class MainWindowTest : public QObject {
 private slots:
     void opensWithItsControlsInPlace();
     void widerWindowStretchesOnlyTheBoxAndTheList();
+    void tabMovesBetweenSearchBoxAndList_data();
     void tabMovesBetweenSearchBoxAndList();
     void hintsGoToToolTipsStatusBarAndScreenReaders();
     void errorBoxAddsAFullStop_data();
     void errorBoxAddsAFullStop();
     void missingDataFileShowsTheErrorFirst();
     void failureInAHandlerIsShownAndTheProgramGoesOn();
+    void everyWayOfClosingTakesOnePath_data();
     void everyWayOfClosingTakesOnePath();
+    void windowGoesBeforeTheListItShows();
     void bandDraggedToTheOtherRowGivesTheListMoreRoom();
 };
 
@@ -89,18 +91,37 @@ void MainWindowTest::widerWindowStretchesOnlyTheBoxAndTheList() {
              QRect(196, 0, 44, 38));
 }
 
+void MainWindowTest::tabMovesBetweenSearchBoxAndList_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("focusPath");
+    const QStringList roundTwice = {"placeList", "searchBox", "placeList", "searchBox"};
+    QTest::newRow("Tab from the search box")
+        << "searchBox" << Qt::KeyboardModifiers() << roundTwice;
+    QTest::newRow("Shift+Tab from the search box")
+        << "searchBox" << Qt::KeyboardModifiers(Qt::ShiftModifier) << roundTwice;
+    QTest::newRow("Tab from the list")
+        << "placeList" << Qt::KeyboardModifiers() << QStringList{"searchBox", "placeList"};
+}
+
 void MainWindowTest::tabMovesBetweenSearchBoxAndList() {
+    QFETCH(QString, from);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, focusPath);
+
     ErrorBoxCatcher errors;
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(searchBox(window)->hasFocus());
-    QTest::keyClick(searchBox(window), Qt::Key_Tab);
-    QVERIFY(placeList(window)->hasFocus());
-    QTest::keyClick(placeList(window), Qt::Key_Tab);
-    QVERIFY(searchBox(window)->hasFocus());
-    QTest::keyClick(searchBox(window), Qt::Key_Backtab);
-    QVERIFY(placeList(window)->hasFocus());
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(searchBox(window)->hasFocus()); // where the window opens
+    part<QWidget>(window, qPrintable(from))->setFocus();
+    // The tool buttons, the status bar and the rest never take the focus.
+    for (const QString& expected : focusPath) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    }
 }
 
 void MainWindowTest::hintsGoToToolTipsStatusBarAndScreenReaders() {
@@ -205,25 +226,69 @@ void MainWindowTest::failureInAHandlerIsShownAndTheProgramGoesOn() {
     QCOMPARE(rowText(window, selectedRow(window)), QStringLiteral("4000    Liège"));
 }
 
+void MainWindowTest::everyWayOfClosingTakesOnePath_data() {
+    QTest::addColumn<QString>("from"); // the control that has the focus
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Exit button") << "searchBox"
+                                 << "exitButton";
+    QTest::newRow("close box, Alt+F4, system menu") << "searchBox"
+                                                    << "close";
+    QTest::newRow("Ctrl+Q in the search box") << "searchBox"
+                                              << "Ctrl+Q";
+    QTest::newRow("Ctrl+Q in the list") << "placeList"
+                                        << "Ctrl+Q";
+}
+
 void MainWindowTest::everyWayOfClosingTakesOnePath() {
+    QFETCH(QString, from);
+    QFETCH(QString, way);
+
     ErrorBoxCatcher errors;
-    const QList<std::function<void(MainWindow&)>> ways = {
-        [](MainWindow& f) { part<QToolButton>(f, "exitButton")->click(); },
-        [](MainWindow& f) { f.close(); }, // the close box, Alt+F4 and the system menu
-    };
-    for (const auto& closeIt : ways) {
-        MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        bool freedBeforeLoopEnded = false;
-        QTimer::singleShot(0, &window, [&] {
-            closeIt(window);
-            freedBeforeLoopEnded = window.lookup().fullList() == nullptr;
-        });
-        QCOMPARE(QApplication::exec(), 0); // the event loop ends with the main window
-        QVERIFY(freedBeforeLoopEnded);     // the data was released first
-        QVERIFY(!window.isVisible());
-        QVERIFY(window.lookup().list().count() > 0); // the window itself is not destroyed yet
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* start = part<QWidget>(window, qPrintable(from));
+    start->setFocus();
+    bool closedByIt = false;
+    bool freedBeforeLoopEnded = false;
+    QTimer::singleShot(0, &window, [&] {
+        if (way == QLatin1String("exitButton")) {
+            part<QToolButton>(window, "exitButton")->click();
+        } else if (way == QLatin1String("close")) {
+            window.close(); // what the window system asks for all three
+        } else {
+            QTest::keyClick(start, Qt::Key_Q, Qt::ControlModifier);
+        }
+        closedByIt = !window.isVisible();
+        freedBeforeLoopEnded = window.lookup().fullList() == nullptr;
+        if (!closedByIt) {
+            window.close(); // ends the loop below all the same
+        }
+    });
+    QCOMPARE(QApplication::exec(), 0); // the event loop ends with the main window
+    QVERIFY(closedByIt);
+    QVERIFY(freedBeforeLoopEnded);               // the data was released first
+    QVERIFY(window.lookup().list().count() > 0); // the window itself is not destroyed yet
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowTest::windowGoesBeforeTheListItShows() {
+    // Everything of the window that shows the list is gone before the list is: the list ends
+    // the program when it goes while something still follows it.
+    ErrorBoxCatcher errors;
+    for (const bool closedFirst : {false, true}) {
+        auto* window = new MainWindow;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        search(*window, QStringLiteral("1000"));
+        search(*window, QStringLiteral("gent"));
+        QTest::keyClick(searchBox(*window), Qt::Key_Down);
+        pickRow(*window, 3);
+        if (closedFirst) {
+            window->close();
+        }
+        delete window;
     }
     QVERIFY(errors.texts.isEmpty());
 }

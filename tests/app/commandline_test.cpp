@@ -163,4 +163,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(CommandLineTest)
-#include "tst_commandline.moc"
+#include "commandline_test.moc"

@@ -601,4 +601,4 @@ private slots:
 };
 
 QTEST_MAIN(AboutDialogTest)
-#include "tst_aboutdialog.moc"
+#include "aboutdialog_test.moc"

@@ -332,4 +332,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(MakePostcDatTest)
-#include "tst_make_postc_dat.moc"
+#include "make_postc_dat_test.moc"

@@ -1,0 +1,647 @@
+// The real window driven by seeded random sequences of what a user does (typing, Enter, the
+// movement keys, Tab, clicks on rows), checked after every step against a plain model of the
+// rules: which row is current, the order of the list, and what the window shows.
+//
+// The number of steps, the seed and a run for a given time come from the environment:
+//   KALVORO_MODEL_STEPS    steps of one session (default 4000 on the shipped data, 600 on the
+//                          small files)
+//   KALVORO_MODEL_SEED     the first session's seed (default 1); a failure names its seed
+//   KALVORO_MODEL_SECONDS  keep starting new sessions, each with the next seed, for this many
+//                          seconds on each data set (six of them)
+
+#include "windowtest.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<QByteArray>;
+
+int fromEnvironment(const char* name, int fallback) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// The lines of a data file: a line ends at CR LF, a lone CR or a lone LF; a break at the end
+// adds no empty line; a NUL ends the text.
+Rows linesOf(QByteArray text) {
+    if (const qsizetype nul = text.indexOf('\0'); nul >= 0) {
+        text.truncate(nul);
+    }
+    Rows lines;
+    QByteArray line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            line += c;
+        }
+    }
+    if (!line.isEmpty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Windows-1252 as the screen shows it: Latin-1 but for 0x80 to 0x9F.
+QString shownText(const QByteArray& row) {
+    static const char16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString text;
+    for (const char c : row) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte >= 0x80 && byte < 0xA0 ? QChar(high[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
+// The search's folding: A to Z to small letters, nine accented small letters to plain ones.
+char folded(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 'A' && byte <= 'Z') {
+        return static_cast<char>(byte - 'A' + 'a');
+    }
+    switch (byte) {
+    case 0xE0:
+    case 0xE2:
+        return 'a';
+    case 0xE7:
+        return 'c';
+    case 0xE8:
+    case 0xE9:
+    case 0xEA:
+        return 'e';
+    case 0xEE:
+        return 'i';
+    case 0xF4:
+        return 'o';
+    case 0xFB:
+        return 'u';
+    default:
+        return c;
+    }
+}
+
+bool startsWithDigits(const QByteArray& row) {
+    return row.size() >= 4 &&
+           std::all_of(row.begin(), row.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+enum class Focus { SearchBox, List };
+
+// What the window should be, from the rules alone.
+class Reference {
+public:
+    explicit Reference(Rows file) : file_(std::move(file)), current_(file_.empty() ? -1 : 0) {}
+
+    int current() const { return current_; }
+    bool sorted() const { return sorted_; }
+    int count() const { return static_cast<int>(file_.size()); }
+    // The rows as the list shows them; in postcode order once that order has been seen.
+    const Rows& shown() const { return sorted_ ? *postcodeOrder_ : file_; }
+    bool postcodeOrderKnown() const { return postcodeOrder_.has_value(); }
+
+    // Postcode order is the list's own alphabetical order of whole lines; the rules fix only
+    // that it holds the same rows, empty ones first, with four-digit codes ascending. The
+    // first time it shows, it is checked for that and kept: later it must be the same.
+    QString learnPostcodeOrder(const Rows& shown) {
+        Rows mine = file_;
+        Rows theirs = shown;
+        std::sort(mine.begin(), mine.end());
+        std::sort(theirs.begin(), theirs.end());
+        if (mine != theirs) {
+            return QStringLiteral("postcode order does not hold the file's rows");
+        }
+        bool pastEmpty = false;
+        QByteArray lastCode;
+        for (const QByteArray& row : shown) {
+            if (row.isEmpty() && pastEmpty) {
+                return QStringLiteral("an empty row after a full one in postcode order");
+            }
+            pastEmpty = pastEmpty || !row.isEmpty();
+            if (startsWithDigits(row)) {
+                if (row.left(4) < lastCode) {
+                    return QStringLiteral("postcode %1 after %2")
+                        .arg(QString::fromLatin1(row.left(4)), QString::fromLatin1(lastCode));
+                }
+                lastCode = row.left(4);
+            }
+        }
+        postcodeOrder_ = shown;
+        return {};
+    }
+
+    // Whether Enter with this text puts the list in postcode order.
+    static bool asksForPostcodeOrder(const QByteArray& text) {
+        return !text.isEmpty() && text.size() < 5 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+
+    // Enter in the search box.
+    void enter(const QByteArray& text) {
+        if (text.isEmpty()) {
+            return;
+        }
+        QByteArray key = text;
+        std::transform(key.begin(), key.end(), key.begin(), folded);
+        const bool numeric = asksForPostcodeOrder(key);
+        if (numeric != sorted_) {
+            sorted_ = numeric;
+            setCurrent(0);
+        }
+        const qsizetype column = sorted_ ? 0 : 8;
+        const int start = current_;
+        const int steps = start < 0 ? count() : count() - 1;
+        for (int i = next(start), step = 0; step < steps; i = next(i), ++step) {
+            if (matches(rowAt(i), column, key)) {
+                setCurrent(i);
+                return;
+            }
+        }
+    }
+
+    // Up, Down, Page Up and Page Down in the search box, with `rows` rows fitting in the list.
+    void move(int key, int rows) {
+        int i = current_;
+        switch (key) {
+        case Qt::Key_Down:
+            i += 1;
+            break;
+        case Qt::Key_Up:
+            i -= 1;
+            break;
+        case Qt::Key_PageDown:
+            i += rows - 1;
+            break;
+        case Qt::Key_PageUp:
+            i -= rows - 1;
+            break;
+        }
+        if (i < 0) {
+            i = 0;
+        } else if (i > count() - 1) {
+            i = count() - 1;
+        }
+        setCurrent(i);
+    }
+
+    // Up and Down in the list itself: one row, stopping at the ends.
+    void stepInList(int key) {
+        if (current_ >= 0) {
+            setCurrent(std::clamp(current_ + (key == Qt::Key_Down ? 1 : -1), 0, count() - 1));
+        }
+    }
+
+    void pick(int row) { setCurrent(row); }
+
+    const QByteArray& rowAt(int i) const { return shown()[static_cast<std::size_t>(i)]; }
+
+private:
+    int next(int i) const { return i + 1 > count() - 1 ? 0 : i + 1; }
+
+    static bool matches(const QByteArray& row, qsizetype column, const QByteArray& key) {
+        if (row.size() - column < key.size()) {
+            return false;
+        }
+        for (qsizetype j = 0; j < key.size(); ++j) {
+            if (folded(row[column + j]) != key[j]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void setCurrent(int row) { current_ = row >= 0 && row < count() ? row : -1; }
+
+    Rows file_;
+    std::optional<Rows> postcodeOrder_;
+    bool sorted_ = false;
+    int current_;
+};
+
+// Texts a user might type: codes and parts of codes, names and their beginnings in other
+// cases and with accents, whole rows, blanks, and letters that match nothing.
+class TextMaker {
+public:
+    TextMaker(const Rows& rows, QRandomGenerator& random) : random_(random) {
+        for (const QByteArray& row : rows) {
+            // Only what can be typed: printable bytes that are the same in Latin-1.
+            const bool typeable = std::all_of(row.begin(), row.end(), [](char c) {
+                const auto byte = static_cast<unsigned char>(c);
+                return (byte >= 0x20 && byte < 0x7F) || byte >= 0xA0;
+            });
+            if (typeable && !row.isEmpty()) {
+                rows_.push_back(row);
+            }
+        }
+    }
+
+    QString make() {
+        const QByteArray row = rows_.empty() ? QByteArray("1000    Brussel") : anyRow();
+        switch (random_.bounded(12)) {
+        case 0:
+        case 1: // a code or its beginning
+            return QString::fromLatin1(row.left(1 + random_.bounded(4)));
+        case 2: // some digits
+            return digits(1 + random_.bounded(6));
+        case 3:
+        case 4:
+        case 5: // the beginning of a name
+            return QString::fromLatin1(
+                row.mid(8, 1 + random_.bounded(std::max<int>(1, row.size() - 8))));
+        case 6: // a name in other cases and with accents
+            return disguised(QString::fromLatin1(row.mid(8)));
+        case 7: // the whole row, code and blanks included
+            return QString::fromLatin1(row);
+        case 8: // blanks
+            return QString(1 + random_.bounded(3), QLatin1Char(' ')) +
+                   QString::fromLatin1(row.mid(8, random_.bounded(4)));
+        case 9: // a code with a blank after it, or five digits: name keys
+            return random_.bounded(2) ? QString::fromLatin1(row.left(4)) + QLatin1Char(' ')
+                                      : digits(5);
+        case 10: { // letters, plain, accented or capital
+            static const QString letters = QStringLiteral("aeglnstzAELXéèêëàâçîôûüÉÈÇ'-");
+            QString text;
+            for (int i = 0, n = 1 + random_.bounded(4); i < n; ++i) {
+                text += letters[random_.bounded(letters.size())];
+            }
+            return text;
+        }
+        default: // the same text as a name, in capitals
+            return QString::fromLatin1(row.mid(8, 1 + random_.bounded(6))).toUpper();
+        }
+    }
+
+private:
+    QByteArray anyRow() { return rows_[random_.bounded(static_cast<quint32>(rows_.size()))]; }
+
+    QString digits(int n) {
+        QString text;
+        for (int i = 0; i < n; ++i) {
+            text += QChar(u'0' + random_.bounded(10));
+        }
+        return text;
+    }
+
+    // Capitals for small letters, and accents that the search folds away (or, as capitals,
+    // does not).
+    QString disguised(QString text) {
+        static const QList<std::pair<QChar, QString>> accents = {
+            {u'a', QStringLiteral("àâ")},   {u'c', QStringLiteral("ç")},
+            {u'e', QStringLiteral("èéêË")}, {u'i', QStringLiteral("î")},
+            {u'o', QStringLiteral("ô")},    {u'u', QStringLiteral("û")}};
+        for (QChar& c : text) {
+            const int dice = random_.bounded(5);
+            if (dice == 0) {
+                c = c.toUpper();
+            } else if (dice == 1) {
+                for (const auto& [plain, forms] : accents) {
+                    if (c == plain) {
+                        c = forms[random_.bounded(forms.size())];
+                    }
+                }
+            }
+        }
+        return text;
+    }
+
+    QRandomGenerator& random_;
+    Rows rows_;
+};
+
+// Types the text as key presses that carry each character; keys of their own only for ASCII,
+// as a keyboard layout without the accented keys would send them.
+void type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        const bool ascii = c.unicode() >= 0x20 && c.unicode() < 0x7F;
+        QTest::sendKeyEvent(QTest::Click, widget,
+                            ascii ? QTest::asciiToKey(char(c.unicode())) : Qt::Key_unknown,
+                            QString(c), Qt::NoModifier);
+    }
+}
+
+QByteArray typedBytes(const QString& text) {
+    return text.toLatin1(); // only Latin-1 letters are typed, the same bytes in Windows-1252
+}
+
+// One session: a window opened on a data file, then `steps` random user actions, each checked.
+class Session {
+public:
+    Session(const QString& folder, const Rows& file, quint32 seed)
+        : window_(folder), reference_(file), random_(seed), texts_(file, random_), seed_(seed) {}
+
+    // Returns an empty string, or what went wrong with the steps that led there.
+    QString run(int steps) {
+        window_.show();
+        window_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window_)) {
+            return QStringLiteral("the window did not become active");
+        }
+        rows_ = placeList(window_)->height() / window_.rowHeight();
+        if (QString fault = check(); !fault.isEmpty()) {
+            return failure(QStringLiteral("on opening: ") + fault);
+        }
+        for (int step = 0; step < steps; ++step) {
+            const int current = reference_.current();
+            const bool sorted = reference_.sorted();
+            clicked_ = false;
+            act();
+            // A row that a key or a search makes current is scrolled into sight whole; one
+            // that the user clicks stays where it was, perhaps in part.
+            if (reference_.current() != current || reference_.sorted() != sorted) {
+                wholeInSight_ = !clicked_;
+            }
+            if (QString fault = check(); !fault.isEmpty()) {
+                return failure(fault);
+            }
+        }
+        return {};
+    }
+
+private:
+    void act() {
+        if (focus_ == Focus::List) {
+            actInList();
+            return;
+        }
+        QLineEdit* box = searchBox(window_);
+        const int dice = random_.bounded(100);
+        if (dice < 30) {
+            const QString text = texts_.make();
+            log(QStringLiteral("type \"%1\"").arg(text));
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            type(box, text);
+            if (!text.isEmpty()) {
+                boxText_ = text; // else what the box held stays, selected
+            }
+        } else if (dice < 58) {
+            log(QStringLiteral("Enter"));
+            QTest::keyClick(box, Qt::Key_Return);
+            const QByteArray text = typedBytes(boxText_);
+            if (Reference::asksForPostcodeOrder(text) && !reference_.postcodeOrderKnown()) {
+                fault_ = reference_.learnPostcodeOrder(rowsShown());
+            }
+            reference_.enter(text);
+        } else if (dice < 62) {
+            log(QStringLiteral("empty the box"));
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            boxText_.clear();
+        } else if (dice < 86) {
+            static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown,
+                                           Qt::Key_PageUp};
+            static const char* const names[] = {"Down", "Up", "Page Down", "Page Up"};
+            const int which = random_.bounded(4);
+            const Qt::Key key = keys[which];
+            log(QLatin1String(names[which]));
+            QTest::keyClick(box, key);
+            reference_.move(key, rows_);
+        } else if (dice < 93) {
+            const bool back = random_.bounded(2);
+            log(back ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"));
+            QTest::keyClick(box, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            focus_ = Focus::List;
+        } else {
+            clickRow();
+        }
+    }
+
+    // With the keyboard in the list: its own Up and Down, a click, or Tab back to the box.
+    void actInList() {
+        const int dice = random_.bounded(10);
+        if (dice < 4) {
+            const Qt::Key key = dice < 2 ? Qt::Key_Down : Qt::Key_Up;
+            log(key == Qt::Key_Down ? QStringLiteral("Down in the list")
+                                    : QStringLiteral("Up in the list"));
+            QTest::keyClick(placeList(window_), key);
+            reference_.stepInList(key);
+        } else if (dice < 6) {
+            clickRow();
+        } else {
+            const bool back = dice < 8;
+            log(back ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"));
+            QTest::keyClick(placeList(window_), Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+            focus_ = Focus::SearchBox;
+        }
+    }
+
+    // A click on one of the rows the list shows; the keyboard goes to the list with it.
+    void clickRow() {
+        kalvoro::RowListView* list = placeList(window_);
+        if (reference_.count() == 0) {
+            return;
+        }
+        const int top = list->rowAt(0);
+        int bottom = list->rowAt(list->viewport()->height() - 1);
+        if (bottom < 0) {
+            bottom = reference_.count() - 1;
+        }
+        const int row = top + random_.bounded(bottom - top + 1);
+        log(QStringLiteral("click row %1").arg(row));
+        const QRect place = list->visualRect(list->model()->index(row, 0));
+        // On the part of the row in sight: the last row may show only its top.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          place.intersected(list->viewport()->rect()).center());
+        reference_.pick(row);
+        focus_ = Focus::List;
+        clicked_ = true;
+    }
+
+    QString check() {
+        const MainWindow& w = window_;
+        kalvoro::RowListView* list = placeList(w);
+        const int current = reference_.current();
+        if (!fault_.isEmpty()) {
+            return fault_;
+        }
+        if (!errors_.texts.isEmpty()) {
+            return QStringLiteral("the error box showed \"%1\"").arg(errors_.texts.join('|'));
+        }
+        if (w.lookup().list().currentRow() != current) {
+            return QStringLiteral("current row %1, expected %2")
+                .arg(w.lookup().list().currentRow())
+                .arg(current);
+        }
+        if (selectedRow(w) != current || list->currentIndex().row() != current) {
+            return QStringLiteral("the list shows row %1 selected (current cell %2), expected %3")
+                .arg(selectedRow(w))
+                .arg(list->currentIndex().row())
+                .arg(current);
+        }
+        if (list->model()->rowCount() != reference_.count()) {
+            return QStringLiteral("%1 rows shown, expected %2")
+                .arg(list->model()->rowCount())
+                .arg(reference_.count());
+        }
+        if (w.lookup().list().sorted() != reference_.sorted()) {
+            return QStringLiteral("the list is in the wrong order");
+        }
+        // The whole list after a change of order, else the rows in sight.
+        const bool orderChanged = reference_.sorted() != lastSorted_;
+        lastSorted_ = reference_.sorted();
+        int first = 0;
+        int last = reference_.count() - 1;
+        if (!orderChanged) {
+            first = std::max(0, list->rowAt(0));
+            const int bottom = list->rowAt(list->viewport()->height() - 1);
+            last = bottom < 0 ? last : bottom;
+        }
+        for (int i = first; i <= last; ++i) {
+            if (rowText(w, i) != shownText(reference_.rowAt(i))) {
+                return QStringLiteral("row %1 shows \"%2\", expected \"%3\"")
+                    .arg(i)
+                    .arg(rowText(w, i), shownText(reference_.rowAt(i)));
+            }
+        }
+        if (current >= 0) {
+            const QRect place = list->visualRect(list->model()->index(current, 0));
+            const QRect sight = list->viewport()->rect();
+            if (wholeInSight_ ? !sight.contains(place) : !sight.intersects(place)) {
+                return QStringLiteral("current row %1 is out of sight").arg(current);
+            }
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* expected = focus_ == Focus::SearchBox ? static_cast<QWidget*>(searchBox(w))
+                                                       : static_cast<QWidget*>(list);
+        if (focus != expected) {
+            return QStringLiteral("the keyboard is in %1")
+                .arg(focus ? focus->objectName() : QStringLiteral("nothing"));
+        }
+        if (searchBox(w)->text() != boxText_) {
+            return QStringLiteral("the search box holds \"%1\"").arg(searchBox(w)->text());
+        }
+        return {};
+    }
+
+    // The rows as the list holds them.
+    Rows rowsShown() const {
+        Rows rows;
+        const kalvoro::DisplayedList& list = window_.lookup().list();
+        for (int i = 0; i < list.count(); ++i) {
+            rows.emplace_back(list.item(i).data(), static_cast<qsizetype>(list.item(i).size()));
+        }
+        return rows;
+    }
+
+    void log(const QString& action) {
+        recent_.append(action);
+        if (recent_.size() > 12) {
+            recent_.removeFirst();
+        }
+    }
+
+    QString failure(const QString& fault) const {
+        return QStringLiteral("seed %1: %2\n  after: %3")
+            .arg(seed_)
+            .arg(fault, recent_.join(QStringLiteral(", ")));
+    }
+
+    ErrorBoxCatcher errors_;
+    MainWindow window_;
+    Reference reference_;
+    QRandomGenerator random_;
+    TextMaker texts_;
+    quint32 seed_;
+    int rows_ = 0;
+    Focus focus_ = Focus::SearchBox;
+    QString boxText_;
+    bool lastSorted_ = false;
+    QStringList recent_;
+    QString fault_; // found while acting
+    bool clicked_ = false;
+    bool wholeInSight_ = true;
+};
+
+} // namespace
+
+class MainWindowModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomSessionsFollowTheRules_data();
+    void randomSessionsFollowTheRules();
+};
+
+void MainWindowModelTest::randomSessionsFollowTheRules_data() {
+    QTest::addColumn<bool>("shipped");
+    QTest::addColumn<QList<QByteArray>>("rows"); // of a postc.dat of our own
+    QTest::addColumn<int>("defaultSteps");
+
+    QTest::newRow("shipped data") << true << QList<QByteArray>{} << 4000;
+    QTest::newRow("empty rows, short rows, duplicates") << false
+                                                        << QList<QByteArray>{"",
+                                                                             "9000    Gent",
+                                                                             "1000    Brussel",
+                                                                             "4000",
+                                                                             "",
+                                                                             "9000    Gent",
+                                                                             "10",
+                                                                             "1000    Brussel",
+                                                                             "4000    Li\xE8ge",
+                                                                             "9000    gent",
+                                                                             " 1000   Lead blank",
+                                                                             "0000    ",
+                                                                             "abc",
+                                                                             "9300    Aalst",
+                                                                             "3800    Aalst",
+                                                                             "1000    Bruxelles",
+                                                                             "",
+                                                                             "2000    Antwerpen"}
+                                                        << 600;
+    QList<QByteArray> same;
+    for (int i = 0; i < 40; ++i) {
+        same << (i % 3 ? QByteArray("1000    Brussel") : QByteArray("9000    Gent"));
+    }
+    QTest::newRow("forty rows of two kinds") << false << same << 600;
+    QTest::newRow("one row") << false << QList<QByteArray>{"1000    Brussel"} << 600;
+    QTest::newRow("only empty rows") << false << QList<QByteArray>{"", "", ""} << 600;
+    QTest::newRow("empty file") << false << QList<QByteArray>{} << 600;
+}
+
+void MainWindowModelTest::randomSessionsFollowTheRules() {
+    QFETCH(bool, shipped);
+    QFETCH(QList<QByteArray>, rows);
+    QFETCH(int, defaultSteps);
+
+    const ProgramFolder own(rows);
+    const QString folder = shipped ? MainWindow::defaultProgramFolder() : own.path();
+    QFile data(folder + QStringLiteral("/postc.dat"));
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    const Rows file = linesOf(data.readAll());
+    QVERIFY(shipped ? file.size() > 2000 : file == Rows(rows.begin(), rows.end()));
+
+    const int steps = fromEnvironment("KALVORO_MODEL_STEPS", defaultSteps);
+    const int seconds = fromEnvironment("KALVORO_MODEL_SECONDS", 0);
+    quint32 seed = static_cast<quint32>(fromEnvironment("KALVORO_MODEL_SEED", 1));
+    const QDeadlineTimer deadline(std::chrono::seconds{seconds});
+    int sessions = 0;
+    do {
+        Session session(folder, file, seed);
+        const QString fault = session.run(steps);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        ++seed;
+        ++sessions;
+    } while (!deadline.hasExpired());
+    qInfo("%d session(s) of %d steps", sessions, steps);
+}
+
+KALVORO_WINDOW_TEST_MAIN(MainWindowModelTest)
+#include "mainwindow_model_test.moc"
