@@ -2,27 +2,27 @@
 
 #include "core/datafile.h"
 #include "core/normalize.h"
+#include "core/rowlayout.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kalvoro {
 
 namespace {
 
-constexpr std::size_t postcodeColumn = 0; // 0-based: column 1
-constexpr std::size_t nameColumn = 8;     // column 9
+// The column a search compares from: the code's in postcode order, the name's in name order.
+std::size_t searchColumn(const DisplayedList& list) {
+    return list.sorted() ? rowlayout::codeColumn : rowlayout::nameColumn;
+}
 
+// Whether the row's bytes from the column on, folded, begin with the key. A row too short to
+// hold the key from there does not match.
 bool startsWithKey(std::string_view row, std::size_t column, std::string_view key) {
-    if (row.size() < column || row.size() - column < key.size()) {
-        return false;
-    }
-    const char* text = row.data() + column;
-    for (std::size_t j = 0; j < key.size(); ++j) {
-        if (foldForSearch(text[j]) != key[j]) {
-            return false;
-        }
-    }
-    return true;
+    const std::string_view text = rowlayout::from(row, column);
+    return text.size() >= key.size() &&
+           std::equal(key.begin(), key.end(), text.begin(),
+                      [](char k, char c) { return foldForSearch(c) == k; });
 }
 
 } // namespace
@@ -31,7 +31,10 @@ PostcodeLookup::PostcodeLookup(BeforeOrderChange beforeOrderChange)
     : beforeOrderChange_(std::move(beforeOrderChange)) {}
 
 void PostcodeLookup::load(const std::filesystem::path& file) {
-    load(std::async(std::launch::deferred, [&file] { return loadDataFile(file); }));
+    fullList_ = std::make_shared<RowList>();
+    *fullList_ = loadDataFile(file);
+    list_.replaceItems(fullList_);
+    list_.setCurrentRow(0);
 }
 
 void PostcodeLookup::load(std::future<RowList> rows) {
@@ -80,7 +83,7 @@ bool PostcodeLookup::searchNext(std::string_view text) {
     if (count == 0) {
         return false;
     }
-    const std::size_t column = list_.sorted() ? postcodeColumn : nameColumn;
+    const std::size_t column = searchColumn(list_);
     const RowList& rows = list_.rows();
 
     // Every row but the start row, once, from the one after it and wrapping round; with no
@@ -101,7 +104,7 @@ bool PostcodeLookup::currentRowMatches(std::string_view text) const {
     if (row < 0 || row >= list_.count()) {
         return false;
     }
-    const std::size_t column = list_.sorted() ? postcodeColumn : nameColumn;
+    const std::size_t column = searchColumn(list_);
     return startsWithKey(list_.rows()[static_cast<std::size_t>(row)], column, normalize(text));
 }
 

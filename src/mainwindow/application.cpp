@@ -1,6 +1,5 @@
 #include "mainwindow/application.h"
 
-#include "core/aside.h"
 #include "mainwindow/errorbox.h"
 #include "mainwindow/hints.h"
 
@@ -21,7 +20,8 @@ std::future<void> readFontListAside() {
     // the list is read there where it is first needed.
     return {};
 #else
-    return startAside([] { QFontDatabase::families(); });
+    return std::async(std::launch::async | std::launch::deferred,
+                      [] { QFontDatabase::families(); });
 #endif
 }
 

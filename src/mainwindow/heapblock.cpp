@@ -1,7 +1,6 @@
 #include "mainwindow/heapblock.h"
 
-#include "core/bigarray.h"
-
+#include <cstdint>
 #include <cstdlib>
 
 #if defined(__GLIBC__) && defined(__linux__)
@@ -30,7 +29,12 @@ void prepareHeapBlock(std::size_t bytes) {
     if (block == nullptr) {
         return;
     }
-    bigmemory::populate(block, bytes);
+    // The block's pages put in place with one call (only a hint); those it shares with the
+    // memory around it are heap too.
+    constexpr std::uintptr_t page = 4096;
+    const auto start = reinterpret_cast<std::uintptr_t>(block) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes + page - 1) / page * page;
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
     std::free(block); // back to the top of the heap, in memory
 #else
     (void)bytes;

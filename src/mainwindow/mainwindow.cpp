@@ -55,9 +55,7 @@ std::filesystem::path toPath(const QString& folder) {
 
 MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), lookup_([this] { startSortIndicator(); }) {
-    // The data file is read on a helper thread while the controls are built, which spends
-    // much of its time waiting for the display server; loading below waits for the rows.
-    auto rows = startLoadingDataFile(dataFilePath(toPath(programFolder)));
+    const std::filesystem::path dataFile = dataFilePath(toPath(programFolder));
 
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Belgische postcodes"));
@@ -95,7 +93,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     setMinimumSize(smallestSize);
 
     // A failure to load shows in the error box, and the window opens all the same.
-    errorbox::guard([&] { loadData(std::move(rows)); });
+    errorbox::guard([&] { loadData(dataFile); });
     aboutDialog_ = new AboutDialog(this); // hidden until the tool bar asks for it
 }
 
@@ -213,8 +211,8 @@ int MainWindow::rowHeight() const {
     return placeList_->rowHeight();
 }
 
-void MainWindow::loadData(std::future<RowList> rows) {
-    lookup_.load(std::move(rows));
+void MainWindow::loadData(const std::filesystem::path& file) {
+    lookup_.load(file);
 }
 
 void MainWindow::releaseData() {

@@ -5,8 +5,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
-#include <future>
 
 class QAction;
 class QLineEdit;
@@ -63,7 +63,7 @@ private:
     void createList();
     void createStatusBar();
 
-    void loadData(std::future<RowList> rows);
+    void loadData(const std::filesystem::path& file);
     void releaseData();
     // Shows the sort indicator and plays frames 12 to 23 once.
     void startSortIndicator();
