@@ -37,12 +37,42 @@ bool nameBefore(std::string_view a, std::string_view b) {
     return before(rowlayout::nameOf(a), rowlayout::nameOf(b));
 }
 
+// The first bytes of a name, kept beside the counts of its code, so that checking the next
+// row of the code against it seldom needs to read the earlier row again.
+struct NameHead {
+    static constexpr std::size_t size = 8;
+    char bytes[size];
+    unsigned char length; // up to size: a name of that many bytes or more
+
+    explicit NameHead(std::string_view name = {})
+        : bytes{}, length(static_cast<unsigned char>(std::min(name.size(), size))) {
+        std::copy_n(name.data(), length, bytes);
+    }
+    std::string_view view() const { return std::string_view(bytes, length); }
+};
+
+// For rows of one code: whether row a comes before row b, told from the heads of their names
+// where these decide it. The letters first differ inside both heads, or a head that is a whole
+// name ends first; else the whole rows are compared.
+bool nameBefore(std::string_view a, const NameHead& headA, std::string_view b,
+                const NameHead& headB) {
+    const int c = collation::compareLetters(headA.view(), headB.view());
+    return c != 0 ? c < 0 : nameBefore(a, b);
+}
+
+// What the pass over the list learns of each code.
+struct CodeRows {
+    std::uint32_t rows = 0;
+    std::uint32_t lastRow = 0;
+    std::uint64_t bytes = 0;
+    NameHead lastHead;
+    bool unordered = false; // some row comes before the one before it
+};
+
 // Where the rows go in postcode order.
 struct Buckets {
     std::vector<std::uint16_t> codeOf;       // each row's code, or noCode
-    std::vector<std::uint32_t> rows;         // each code's number of rows
-    std::vector<std::uint64_t> bytes;        // and their bytes together
-    std::vector<char> unordered;             // some row comes before the one before it
+    std::vector<CodeRows> codes;             // for each code
     std::vector<std::uint32_t> others;       // the rows without a code, in postcode order
     std::vector<std::uint32_t> othersBefore; // for each code, how many of them come first
 };
@@ -51,10 +81,7 @@ Buckets bucketsOf(const RowList& rows) {
     const std::size_t n = rows.size();
     Buckets b;
     b.codeOf.resize(n);
-    b.rows.assign(codeCount, 0);
-    b.bytes.assign(codeCount, 0);
-    b.unordered.assign(codeCount, 0);
-    std::vector<std::uint32_t> last(codeCount);
+    b.codes.resize(codeCount);
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view row = rows[i];
         const int code = rowlayout::postcodeOf(row);
@@ -64,12 +91,15 @@ Buckets bucketsOf(const RowList& rows) {
             continue;
         }
         b.codeOf[i] = static_cast<std::uint16_t>(code);
-        if (b.rows[code] != 0 && !b.unordered[code]) {
-            b.unordered[code] = nameBefore(row, rows[last[code]]);
+        CodeRows& c = b.codes[static_cast<std::size_t>(code)];
+        const NameHead head(rowlayout::nameOf(row));
+        if (c.rows != 0 && !c.unordered) {
+            c.unordered = nameBefore(row, head, rows[c.lastRow], c.lastHead);
         }
-        last[code] = static_cast<std::uint32_t>(i);
-        ++b.rows[code];
-        b.bytes[code] += row.size();
+        c.lastRow = static_cast<std::uint32_t>(i);
+        c.lastHead = head;
+        ++c.rows;
+        c.bytes += row.size();
     }
 
     std::stable_sort(b.others.begin(), b.others.end(), [&rows](std::uint32_t x, std::uint32_t y) {
@@ -99,7 +129,7 @@ template <typename Put> std::vector<std::uint32_t> place(const Buckets& b, Put p
     std::uint32_t codeRows = 0;
     for (int code = 0; code < codeCount; ++code) {
         first[code] = codeRows + b.othersBefore[code];
-        codeRows += b.rows[code];
+        codeRows += b.codes[code].rows;
     }
     first[codeCount] = codeRows + static_cast<std::uint32_t>(b.others.size());
     std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
@@ -113,11 +143,27 @@ template <typename Put> std::vector<std::uint32_t> place(const Buckets& b, Put p
     std::uint32_t rowsBefore = 0;
     for (std::uint32_t j = 0; j < b.others.size(); ++j) {
         for (; code < codeCount && b.othersBefore[code] <= j; ++code) {
-            rowsBefore += b.rows[code];
+            rowsBefore += b.codes[code].rows;
         }
         put(b.others[j], rowsBefore + j);
     }
     return first;
+}
+
+// Copies a row: the short rows that make up most of the list without a call to memcpy, and
+// never a byte outside the row.
+void copyRow(char* to, std::string_view row) {
+    const char* const from = row.data();
+    const std::size_t n = row.size();
+    if (n >= 16 && n <= 32) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8 && n < 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else {
+        std::memcpy(to, from, n);
+    }
 }
 
 // Rows packed end to end, as the ordered copy is built: row k is the bytes from offsets[k] to
@@ -142,7 +188,8 @@ void sortPacked(Packed& packed, std::size_t first, std::size_t last) {
         sorted.push_back(std::string_view(saved).substr(
             static_cast<std::size_t>(packed.offsets[k] - begin), packed[k].size()));
     }
-    std::stable_sort(sorted.begin(), sorted.end(), nameBefore);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](std::string_view a, std::string_view b) { return nameBefore(a, b); });
     std::uint64_t at = begin;
     for (std::size_t k = first; k < last; ++k) {
         std::memcpy(packed.bytes.get() + at, sorted[k - first].data(), sorted[k - first].size());
@@ -159,9 +206,9 @@ std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
     const std::vector<std::uint32_t> first =
         place(buckets, [&order](std::uint32_t row, std::uint32_t k) { order[k] = row; });
     for (int code = 0; code < codeCount; ++code) {
-        if (buckets.unordered[code]) {
+        if (buckets.codes[code].unordered) {
             std::stable_sort(
-                order.begin() + first[code], order.begin() + first[code] + buckets.rows[code],
+                order.begin() + first[code], order.begin() + first[code] + buckets.codes[code].rows,
                 [&rows](std::uint32_t a, std::uint32_t b) { return nameBefore(rows[a], rows[b]); });
         }
     }
@@ -184,7 +231,7 @@ RowList inPostcodeOrder(const RowList& rows) {
             at += rows[buckets.others[other]].size();
         }
         byteOfCode[code] = at;
-        at += buckets.bytes[code];
+        at += buckets.codes[code].bytes;
     }
     for (; other < buckets.others.size(); ++other) {
         byteOfOther[other] = at;
@@ -200,13 +247,13 @@ RowList inPostcodeOrder(const RowList& rows) {
         const std::string_view row = rows[i];
         const std::uint16_t code = buckets.codeOf[i];
         std::uint64_t& byte = code != noCode ? byteOfCode[code] : byteOfOther[nextOther++];
-        std::memcpy(packed.bytes.get() + byte, row.data(), row.size());
+        copyRow(packed.bytes.get() + byte, row);
         byte += row.size();
         packed.offsets[k + 1] = byte;
     });
     for (int code = 0; code < codeCount; ++code) {
-        if (buckets.unordered[code]) {
-            sortPacked(packed, first[code], first[code] + buckets.rows[code]);
+        if (buckets.codes[code].unordered) {
+            sortPacked(packed, first[code], first[code] + buckets.codes[code].rows);
         }
     }
     return RowList::fromPacked(std::move(packed.bytes), at, std::move(packed.offsets));
