@@ -37,13 +37,6 @@ void PostcodeLookup::load(const std::filesystem::path& file) {
     list_.setCurrentRow(0);
 }
 
-void PostcodeLookup::load(std::future<RowList> rows) {
-    fullList_ = std::make_shared<RowList>();
-    *fullList_ = rows.get();
-    list_.replaceItems(fullList_);
-    list_.setCurrentRow(0);
-}
-
 int PostcodeLookup::nextIndex(int i) const {
     return i + 1 > list_.count() - 1 ? 0 : i + 1;
 }

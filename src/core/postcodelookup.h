@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string_view>
 
@@ -24,8 +23,6 @@ public:
     // Creates the full list, loads the file into it, fills the list in file order and makes
     // row 0 current. A failure to open leaves the full list empty and the list untouched.
     void load(const std::filesystem::path& file);
-    // The same for a file already being read (startLoadingDataFile): waits for its rows.
-    void load(std::future<RowList> rows);
 
     // Frees the full list; the list keeps its own rows.
     void release() { fullList_.reset(); }
