@@ -9,6 +9,7 @@
 
 #include "core/datafile.h"
 #include "core/postcodelookup.h"
+#include "core/rowlayout.h"
 #include "generatedrows.h"
 
 #include <benchmark/benchmark.h>
@@ -225,7 +226,7 @@ void BM_SearchHit(benchmark::State& state) {
     const int data = static_cast<int>(state.range(0));
     PostcodeLookup& lookup = loaded(data);
     const int target = lookup.list().count() / 2;
-    const std::string key(lookup.list().item(target).substr(8));
+    const std::string key(rowlayout::nameOf(lookup.list().item(target)));
     for (auto _ : state) {
         lookup.list().setCurrentRow(0);
         bool found = false;

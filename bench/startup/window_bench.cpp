@@ -37,14 +37,17 @@ template <typename F> double secondsOf(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The window that the benchmarks of one window share, made by the first of them. main()
+// destroys it before the application: no window may outlive QApplication.
+std::unique_ptr<kalvoro::MainWindow> sharedWindow;
+
 kalvoro::MainWindow& shownWindow() {
-    static std::unique_ptr<kalvoro::MainWindow> window;
-    if (!window) {
-        window = std::make_unique<kalvoro::MainWindow>(millionRowFolder());
-        window->show();
+    if (!sharedWindow) {
+        sharedWindow = std::make_unique<kalvoro::MainWindow>(millionRowFolder());
+        sharedWindow->show();
         QCoreApplication::processEvents();
     }
-    return *window;
+    return *sharedWindow;
 }
 
 // Enter in the search box, as the user presses it, and everything it does before the window
@@ -108,5 +111,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    sharedWindow.reset();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "core/collation.h"
 
+#include "core/rowlayout.h"
+
 #include <algorithm>
 
 namespace kalvoro {
@@ -113,14 +115,9 @@ int collation::compare(std::string_view a, std::string_view b) {
 }
 
 int compareNameOrder(std::string_view rowA, std::string_view rowB) {
-    constexpr std::size_t nameColumn = 8;
-    const std::string_view nameA = rowA.substr(std::min(nameColumn, rowA.size()));
-    const std::string_view nameB = rowB.substr(std::min(nameColumn, rowB.size()));
-    const std::string_view codeA = rowA.substr(0, std::min<std::size_t>(4, rowA.size()));
-    const std::string_view codeB = rowB.substr(0, std::min<std::size_t>(4, rowB.size()));
-    int c = collation::compareLetters(nameA, nameB);
+    int c = collation::compareLetters(rowlayout::nameOf(rowA), rowlayout::nameOf(rowB));
     if (c == 0) {
-        c = collation::compare(codeA, codeB);
+        c = collation::compare(rowlayout::codeOf(rowA), rowlayout::codeOf(rowB));
     }
     return c != 0 ? c : compareBytes(rowA, rowB);
 }

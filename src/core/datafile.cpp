@@ -1,7 +1,6 @@
 #include "core/datafile.h"
 
 #include "core/apperror.h"
-#include "core/aside.h"
 
 #include <algorithm>
 #include <cstring>
@@ -108,16 +107,15 @@ RowList loadDataFile(const std::filesystem::path& file) {
     std::size_t capacity = 0;
     const Descriptor fd = openRegularFile(file, capacity);
 
-    // The buffer is left uninitialised: the read is the first to touch its pages, so the bytes
-    // are written once.
-    BigArray<char> bytes(capacity);
+    // The buffer is left uninitialised: the read is the first to write it.
+    auto bytes = std::unique_ptr<char[]>(new char[std::max<std::size_t>(capacity, 1)]);
     std::size_t filled = 0;
     char more[65536];
     for (;;) {
         // Read into the buffer sized from the file's length; should the file have grown
         // since, the buffer grows to take what follows.
         const bool inBuffer = filled < capacity;
-        char* into = inBuffer ? bytes.data() + filled : more;
+        char* into = inBuffer ? bytes.get() + filled : more;
         const std::size_t room = inBuffer ? capacity - filled : sizeof more;
         const auto got = readSome(fd, into, room);
         if (got < 0) {
@@ -129,19 +127,15 @@ RowList loadDataFile(const std::filesystem::path& file) {
         }
         if (!inBuffer) {
             capacity = std::max(2 * capacity, filled + sizeof more);
-            BigArray<char> larger(capacity);
-            std::memcpy(larger.data(), bytes.data(), filled);
-            std::memcpy(larger.data() + filled, more, static_cast<std::size_t>(got));
+            auto larger = std::unique_ptr<char[]>(new char[capacity]);
+            std::memcpy(larger.get(), bytes.get(), filled);
+            std::memcpy(larger.get() + filled, more, static_cast<std::size_t>(got));
             bytes = std::move(larger);
         }
         filled += static_cast<std::size_t>(got);
     }
     closeDescriptor(fd);
-    return RowList::fromBytes(std::move(bytes), filled);
-}
-
-std::future<RowList> startLoadingDataFile(const std::filesystem::path& file) {
-    return startAside([file] { return loadDataFile(file); });
+    return RowList::fromBuffer(std::move(bytes), filled);
 }
 
 std::string displayPath(const std::filesystem::path& path) {

@@ -3,7 +3,7 @@
 #include "core/rowlist.h"
 
 #include <filesystem>
-#include <future>
+#include <string>
 
 namespace kalvoro {
 
@@ -15,10 +15,6 @@ std::filesystem::path dataFilePath(const std::filesystem::path& folder);
 // RowList::fromText. Anything that is not a readable regular file (missing, a folder, a
 // pipe, a device, no access) fails at once with AppError "Cannot open file <path>".
 RowList loadDataFile(const std::filesystem::path& file);
-
-// Starts loadDataFile on a thread of its own, so that the file is read while the caller does
-// other work. get() gives the rows, or throws what loadDataFile threw.
-std::future<RowList> startLoadingDataFile(const std::filesystem::path& file);
 
 // The UTF-8 text of a path, for messages.
 std::string displayPath(const std::filesystem::path& path);

@@ -2,26 +2,31 @@
 
 #include "core/datafile.h"
 #include "core/normalize.h"
+#include "core/rowlayout.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kalvoro {
+
+namespace {
+
+// The column a search compares from: the code's in postcode order, the name's in name order.
+std::size_t searchColumn(const DisplayedList& list) {
+    return list.sorted() ? rowlayout::codeColumn : rowlayout::nameColumn;
+}
+
+} // namespace
 
 int nextIndex(int i, int count) {
     return i + 1 > count - 1 ? 0 : i + 1;
 }
 
 bool rowMatches(std::string_view row, std::size_t column, std::string_view key) {
-    if (row.size() < column || row.size() - column < key.size()) {
-        return false;
-    }
-    const char* text = row.data() + column;
-    for (std::size_t j = 0; j < key.size(); ++j) {
-        if (foldForSearch(text[j]) != key[j]) {
-            return false;
-        }
-    }
-    return true;
+    const std::string_view text = rowlayout::from(row, column);
+    return text.size() >= key.size() &&
+           std::equal(key.begin(), key.end(), text.begin(),
+                      [](char k, char c) { return foldForSearch(c) == k; });
 }
 
 int nextMatch(const RowList& rows, int start, std::size_t column, std::string_view key) {
@@ -40,12 +45,8 @@ PostcodeLookup::PostcodeLookup(BeforeOrderChange beforeOrderChange)
     : beforeOrderChange_(std::move(beforeOrderChange)) {}
 
 void PostcodeLookup::load(const std::filesystem::path& file) {
-    load(std::async(std::launch::deferred, [&file] { return loadDataFile(file); }));
-}
-
-void PostcodeLookup::load(std::future<RowList> rows) {
     fullList_ = std::make_shared<RowList>();
-    *fullList_ = rows.get();
+    *fullList_ = loadDataFile(file);
     list_.replaceItems(fullList_);
     list_.setCurrentRow(0);
 }
@@ -81,7 +82,7 @@ bool PostcodeLookup::searchNext(std::string_view text) {
     chooseSortOrder(key);
 
     // An empty list has nothing to find; the order asked for has changed all the same.
-    const std::size_t column = list_.sorted() ? postcodeColumn : nameColumn;
+    const std::size_t column = searchColumn(list_);
     const int found = nextMatch(list_.rows(), list_.currentRow(), column, key);
     if (found < 0) {
         return false;
@@ -95,7 +96,7 @@ bool PostcodeLookup::currentRowMatches(std::string_view text) const {
     if (row < 0 || row >= list_.count()) {
         return false;
     }
-    const std::size_t column = list_.sorted() ? postcodeColumn : nameColumn;
+    const std::size_t column = searchColumn(list_);
     return rowMatches(list_.rows()[static_cast<std::size_t>(row)], column, normalize(text));
 }
 

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string_view>
 
@@ -13,16 +12,13 @@ namespace kalvoro {
 
 // The search walk, over any rows in the order shown.
 
-// Where a search compares: the postcode in postcode order, the name in name order.
-constexpr std::size_t postcodeColumn = 0; // 0-based: column 1
-constexpr std::size_t nameColumn = 8;     // column 9
-
 // The row after i among `count` rows, wrapping from the last row to 0; 0 for i = -1 and
 // when there are no rows.
 int nextIndex(int i, int count);
 
-// Whether the row's bytes from `column` on begin with the key (already normalized), each
-// byte folded as normalize() folds it. A row too short for the key does not match.
+// Where a search compares (rowlayout's columns): the postcode in postcode order, the name in
+// name order. Whether the row's bytes from `column` on begin with the key (already normalized),
+// each byte folded as normalize() folds it. A row too short for the key does not match.
 bool rowMatches(std::string_view row, std::size_t column, std::string_view key);
 
 // The first row after `start` that matches, wrapping round and leaving out `start` itself
@@ -42,8 +38,6 @@ public:
     // Creates the full list, loads the file into it, fills the list in file order and makes
     // row 0 current. A failure to open leaves the full list empty and the list untouched.
     void load(const std::filesystem::path& file);
-    // The same for a file already being read (startLoadingDataFile): waits for its rows.
-    void load(std::future<RowList> rows);
 
     // Frees the full list; the list keeps its own rows.
     void release() { fullList_.reset(); }

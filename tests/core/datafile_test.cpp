@@ -175,52 +175,30 @@ TEST(LoadDataFile, UnreadableFileFails) {
 }
 #endif
 
-// ---- Loading into the lookup, on the caller's thread or read aside -----------------------
+// ---- Loading into the lookup ---------------------------------------------------------------
 
-struct Loader {
-    const char* name;
-    void (*load)(PostcodeLookup& lookup, const fs::path& file);
-};
-
-void PrintTo(const Loader& l, std::ostream* os) {
-    *os << l.name;
-}
-
-const Loader loaders[] = {
-    {"OnTheCallersThread", [](PostcodeLookup& lookup, const fs::path& file) { lookup.load(file); }},
-    {"ReadAside",
-     [](PostcodeLookup& lookup, const fs::path& file) { lookup.load(startLoadingDataFile(file)); }},
-};
-
-class LookupLoad : public testing::TestWithParam<Loader> {};
-
-TEST_P(LookupLoad, FailedLoadLeavesAnEmptyFullListAndTheListUntouched) {
+TEST(LookupLoad, FailedLoadLeavesAnEmptyFullListAndTheListUntouched) {
     test::TempDir dir;
     PostcodeLookup lookup;
     const fs::path file = dataFilePath(dir.path());
-    EXPECT_EQ(test::appErrorOf([&] { GetParam().load(lookup, file); }), openError(file));
+    EXPECT_EQ(test::appErrorOf([&] { lookup.load(file); }), openError(file));
     ASSERT_NE(lookup.fullList(), nullptr);
     EXPECT_TRUE(lookup.fullList()->empty());
     EXPECT_EQ(lookup.list().count(), 0);
     EXPECT_EQ(lookup.list().currentRow(), -1);
 }
 
-TEST_P(LookupLoad, FillsTheListInFileOrderWithRowZeroCurrent) {
+TEST(LookupLoad, FillsTheListInFileOrderWithRowZeroCurrent) {
     test::TempDir dir;
     // Deliberately not in name order: the list must show the file as it stands.
     const std::vector<std::string> rows = {"9000    Gent", "1000    Brussel", "", "9000    Gent"};
     PostcodeLookup lookup;
-    GetParam().load(lookup, dir.write("postc.dat", test::fileText(rows)));
+    lookup.load(dir.write("postc.dat", test::fileText(rows)));
     EXPECT_EQ(test::rowsOf(*lookup.fullList()), rows);
     EXPECT_EQ(test::rowsOf(lookup.list().rows()), rows);
     EXPECT_FALSE(lookup.list().sorted());
     EXPECT_EQ(lookup.list().currentRow(), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(Table, LookupLoad, testing::ValuesIn(loaders),
-                         [](const testing::TestParamInfo<Loader>& info) {
-                             return std::string(info.param.name);
-                         });
 
 } // namespace
 } // namespace kalvoro

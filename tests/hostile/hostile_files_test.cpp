@@ -280,18 +280,60 @@ void expectOpenFailure(const path& file, const std::function<void()>& release = 
     EXPECT_EQ(load.get(), "Cannot open file " + file.string());
 }
 
-TEST(NotAFile, MissingFileFails) {
-    const TempFolder folder;
-    expectOpenFailure(folder.path() / "postc.dat");
+// Places that fail the same way, each made in a folder of its own.
+struct NotAFileCase {
+    const char* name;
+    path (*make)(const path& folder); // returns the file to load
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(NotAFile, FolderFails) {
+class NotAFilePlace : public testing::TestWithParam<NotAFileCase> {};
+
+TEST_P(NotAFilePlace, FailsAtOnceNamingThePath) {
     const TempFolder folder;
-    const path file = folder.path() / "postc.dat";
-    hostile::fs::create_directory(file);
-    writeBytes(file / "postc.dat", "1000    Binnenin\r\n");
-    expectOpenFailure(file);
+    expectOpenFailure(GetParam().make(folder.path()));
 }
+
+const NotAFileCase notAFileCases[] = {
+    {"Missing", [](const path& folder) { return folder / "postc.dat"; }},
+    {"Folder",
+     [](const path& folder) {
+         const path file = folder / "postc.dat";
+         hostile::fs::create_directory(file);
+         writeBytes(file / "postc.dat", "1000    Binnenin\r\n");
+         return file;
+     }},
+#ifndef _WIN32
+    // Symbolic links as POSIX has them.
+    {"DanglingSymbolicLink",
+     [](const path& folder) {
+         const path file = folder / "postc.dat";
+         hostile::fs::create_symlink(folder / "weg" / "postc.dat", file);
+         return file;
+     }},
+    {"SymbolicLinkToAnEndlessDevice",
+     [](const path& folder) {
+         const path file = folder / "postc.dat";
+         hostile::fs::create_symlink("/dev/zero", file);
+         return file;
+     }},
+    {"SymbolicLinkToAFolder",
+     [](const path& folder) {
+         const path file = folder / "postc.dat";
+         hostile::fs::create_directory(folder / "map");
+         hostile::fs::create_symlink(folder / "map", file);
+         return file;
+     }},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, NotAFilePlace, testing::ValuesIn(notAFileCases),
+                         [](const testing::TestParamInfo<NotAFileCase>& info) {
+                             return string(info.param.name);
+                         });
 
 // Pipes, devices, symbolic links and permissions as POSIX has them.
 #ifndef _WIN32
@@ -321,28 +363,6 @@ TEST(NotAFile, NamedPipeWithAWriterFails) {
     expectOpenFailure(file, [writer] { ::close(writer); });
     ::close(writer);
     ::close(reader);
-}
-
-TEST(NotAFile, DanglingSymbolicLinkFails) {
-    const TempFolder folder;
-    const path file = folder.path() / "postc.dat";
-    hostile::fs::create_symlink(folder.path() / "weg" / "postc.dat", file);
-    expectOpenFailure(file);
-}
-
-TEST(NotAFile, SymbolicLinkToAnEndlessDeviceFails) {
-    const TempFolder folder;
-    const path file = folder.path() / "postc.dat";
-    hostile::fs::create_symlink("/dev/zero", file);
-    expectOpenFailure(file);
-}
-
-TEST(NotAFile, SymbolicLinkToAFolderFails) {
-    const TempFolder folder;
-    const path file = folder.path() / "postc.dat";
-    hostile::fs::create_directory(folder.path() / "map");
-    hostile::fs::create_symlink(folder.path() / "map", file);
-    expectOpenFailure(file);
 }
 
 TEST(NotAFile, SymbolicLinkToARegularFileLoads) {
