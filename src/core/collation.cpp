@@ -114,6 +114,17 @@ int collation::compare(std::string_view a, std::string_view b) {
     return c != 0 ? c : compareBytes(a, b);
 }
 
+std::string collation::lettersOf(std::string_view text) {
+    std::string letters;
+    for (const char c : text) {
+        const unsigned char w = weight[static_cast<unsigned char>(c)];
+        if (w >= weight['a']) {
+            letters += static_cast<char>(w);
+        }
+    }
+    return letters;
+}
+
 int compareNameOrder(std::string_view rowA, std::string_view rowB) {
     int c = collation::compareLetters(rowlayout::nameOf(rowA), rowlayout::nameOf(rowB));
     if (c == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace kalvoro {
@@ -30,6 +31,11 @@ int compareLetters(std::string_view a, std::string_view b);
 
 // Both steps: -1, 0 or 1; 0 only for identical texts.
 int compare(std::string_view a, std::string_view b);
+
+// The letters of a text alone, as their weights: case and accents aside (é, É and e weigh
+// alike), every byte that is no letter left out. Two names with the same letters differ only
+// in case, accents, blanks or punctuation.
+std::string lettersOf(std::string_view text);
 
 } // namespace collation
 

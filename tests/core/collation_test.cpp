@@ -220,5 +220,28 @@ const NameOrderCase nameOrderCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, NameOrder, testing::ValuesIn(nameOrderCases));
 
+// Names with the same letters differ only in case, accents, blanks or punctuation: the test of
+// a near-duplicate name under one code.
+TEST(LettersOf, SameLettersOnlyForNearDuplicates) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"Woluwe-Saint-Lambert", "Woluw\xE9-Saint-Lambert", true},
+        {"Butgenbach", "B\xFCtgenbach", true},
+        {"Braine-l'Alleud", "BRAINE L ALLEUD", true},
+        {"Sankt Vith", "Sankt-Vith", true},
+        {"Lier", "Lierre", false},
+        {"Gent", "Genk", false},
+        {"3 Suisses", "Suisses", true}, // digits are no letters
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(collation::lettersOf(c.a) == collation::lettersOf(c.b), c.same)
+            << c.a << " / " << c.b;
+    }
+    EXPECT_EQ(collation::lettersOf(" -'.,"), "");
+}
+
 } // namespace
 } // namespace kalvoro

@@ -1,6 +1,7 @@
 #include "core/collation.h"
 #include "core/datafile.h"
 #include "core/postcodelookup.h"
+#include "core/rowlayout.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -46,27 +47,11 @@ TEST(ShippedData, IsInNameOrder) {
     }
 }
 
-std::string_view nameOf(std::string_view row) {
-    return row.substr(8);
-}
-
-// The letters of a name alone, case and accents aside (é, É and e weigh alike).
-std::string lettersOf(std::string_view name) {
-    std::string letters;
-    for (const char c : name) {
-        const unsigned char weight = collation::weight[static_cast<unsigned char>(c)];
-        if (weight >= collation::weight['a']) {
-            letters += static_cast<char>(weight);
-        }
-    }
-    return letters;
-}
-
 // The blemishes that the old table had: control characters, stray quotes, names doubled.
 TEST(ShippedData, NamesAreClean) {
     const RowList rows = loadDataFile(shippedFile());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string_view name = nameOf(rows[i]);
+        const std::string_view name = rowlayout::nameOf(rows[i]);
         SCOPED_TRACE("row " + std::to_string(i) + ": " + std::string(rows[i]));
         for (std::size_t at = 0; at < name.size(); ++at) {
             const auto byte = static_cast<unsigned char>(name[at]);
@@ -76,7 +61,8 @@ TEST(ShippedData, NamesAreClean) {
             EXPECT_NE(byte, '"');
             // An apostrophe stands before a letter: 's Gravenwezel, in-'t-Goor, l'Écluse.
             if (byte == '\'') {
-                EXPECT_TRUE(at + 1 < name.size() && lettersOf(name.substr(at + 1, 1)).size() == 1);
+                EXPECT_TRUE(at + 1 < name.size() &&
+                            collation::lettersOf(name.substr(at + 1, 1)).size() == 1);
             }
         }
         EXPECT_NE(name.back(), ' ');
@@ -94,7 +80,8 @@ TEST(ShippedData, NoNearDuplicatesUnderOneCode) {
     const RowList rows = loadDataFile(shippedFile());
     std::map<std::string, std::string> seen; // code and letters -> row
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string key = std::string(rows[i].substr(0, 4)) + lettersOf(nameOf(rows[i]));
+        const std::string key = std::string(rowlayout::codeOf(rows[i])) +
+                                collation::lettersOf(rowlayout::nameOf(rows[i]));
         const auto [at, isNew] = seen.emplace(key, std::string(rows[i]));
         EXPECT_TRUE(isNew) << "'" << at->second << "' and '" << rows[i] << "'";
     }

@@ -10,6 +10,7 @@
 #include "core/collation.h"
 #include "core/datafile.h"
 #include "core/postcodelookup.h"
+#include "core/rowlayout.h"
 #include "core/windows1252.h"
 
 #include <QCryptographicHash>
@@ -58,18 +59,6 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The letters of a name alone, case and accents aside.
-std::string lettersOf(std::string_view name) {
-    std::string letters;
-    for (const char c : name) {
-        const unsigned char weight = collation::weight[static_cast<unsigned char>(c)];
-        if (weight >= collation::weight['a']) {
-            letters += static_cast<char>(weight);
-        }
-    }
-    return letters;
-}
-
 using Pair = std::pair<std::string, std::string>; // postcode, name
 
 // What the committed files say, and the committed data file.
@@ -82,7 +71,8 @@ struct RealData {
     std::set<Pair> pairs() const {
         std::set<Pair> all;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            all.emplace(std::string(rows[i].substr(0, 4)), std::string(rows[i].substr(8)));
+            all.emplace(std::string(rowlayout::codeOf(rows[i])),
+                        std::string(rowlayout::nameOf(rows[i])));
         }
         return all;
     }
@@ -248,7 +238,7 @@ private slots:
         for (const SheetRow& row : data.sheet) {
             official.emplace(row.postcode, data.asWritten(row.place));
             if (!row.organisation) {
-                municipalities.emplace(row.postcode, lettersOf(row.municipality));
+                municipalities.emplace(row.postcode, collation::lettersOf(row.municipality));
             }
         }
         std::map<std::string, std::set<std::string>> otherNames; // name -> official names
@@ -258,7 +248,8 @@ private slots:
         const std::set<Pair> pairs = data.pairs();
         int others = 0;
         for (const auto& [code, name] : pairs) {
-            if (official.count({code, name}) || municipalities.count({code, lettersOf(name)})) {
+            if (official.count({code, name}) ||
+                municipalities.count({code, collation::lettersOf(name)})) {
                 continue;
             }
             const auto stands = otherNames.find(name);
@@ -282,8 +273,9 @@ private slots:
         std::map<std::pair<std::string, std::string>, std::string> names; // code, letters
         for (std::size_t i = 0; i < data.rows.size(); ++i) {
             const std::string_view row = data.rows[i];
-            names.emplace(std::pair(std::string(row.substr(0, 4)), lettersOf(row.substr(8))),
-                          std::string(row.substr(8)));
+            names.emplace(std::pair(std::string(rowlayout::codeOf(row)),
+                                    collation::lettersOf(rowlayout::nameOf(row))),
+                          std::string(rowlayout::nameOf(row)));
         }
         PostcodeLookup lookup;
         lookup.load(dataFilePath(dataFolder.toStdString()));
@@ -292,7 +284,7 @@ private slots:
             if (row.organisation || !tried.emplace(row.postcode, row.municipality).second) {
                 continue;
             }
-            const auto name = names.find({row.postcode, lettersOf(row.municipality)});
+            const auto name = names.find({row.postcode, collation::lettersOf(row.municipality)});
             QVERIFY2(name != names.end(), (row.postcode + " " + row.municipality).c_str());
             const std::string wanted = row.postcode + "    " + name->second;
             bool found = false;

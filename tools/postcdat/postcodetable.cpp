@@ -226,16 +226,6 @@ std::vector<OtherName> readOtherNames(const std::string& path) {
     return names;
 }
 
-std::string lettersOf(const std::string& name) {
-    std::string letters;
-    for (const char c : foldKey(name)) {
-        if (static_cast<unsigned char>(c) >= collation::weight['a']) {
-            letters += c;
-        }
-    }
-    return letters;
-}
-
 std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const WrittenNames& written,
                                 const std::vector<OtherName>& others,
                                 const std::string& writtenNamesFile,
@@ -314,7 +304,8 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
         }
         for (const std::string& code : codes) {
             for (const TableRow& row : rows) {
-                if (row.postcode == code && lettersOf(row.name) == lettersOf(other.name)) {
+                if (row.postcode == code &&
+                    collation::lettersOf(row.name) == collation::lettersOf(other.name)) {
                     throw fail("the same letters as " + shown(row.name) + " under " + code);
                 }
             }
