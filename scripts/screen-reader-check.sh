@@ -185,8 +185,8 @@ default_flow() {
     step 'BackSpace' keys BackSpace
     step 'where am I (KP_Enter)' keys KP_Enter
     step 'select all, type "zzzz", Enter (a miss)' search_for zzzz
-    step 'select all, type "9000", Enter (single match)' search_for 9000
-    step 'Enter again on the single match' keys Return
+    step 'select all, type "9000", Enter (Gand and Gent share it)' search_for 9000
+    step 'Enter again: the next row under 9000' keys Return
     step 'Down in the search box' keys Down
     step 'Left' keys Left
     step 'Up in the search box' keys Up
