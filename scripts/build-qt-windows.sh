@@ -48,6 +48,8 @@ mkdir -p "$work"
 (cd "$work" && apt-get source -qq "qt6-base=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | grep "^$qt_version" | head -n1)" >/dev/null)
 source_dir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n1)
 
+# dynamicgl goes off with OpenGL: the windows platform plugin of 6.4.2 uses OpenGL wherever
+# dynamicgl is on, and does not build without it.
 cmake -S "$source_dir" -B "$work/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release \
@@ -58,6 +60,7 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja -Wno-dev \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
     -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_dynamicgl=OFF \
     -DFEATURE_icu=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
     -DFEATURE_direct2d=OFF \
     -DFEATURE_tabletevent=OFF \
