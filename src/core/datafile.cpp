@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #ifdef _WIN32
@@ -108,15 +107,15 @@ RowList loadDataFile(const std::filesystem::path& file) {
     const Descriptor fd = openRegularFile(file, capacity);
 
     // The buffer is left uninitialised: the read is the first to write it.
-    auto bytes = std::unique_ptr<char[]>(new char[std::max<std::size_t>(capacity, 1)]);
+    LargeArray<char> bytes(capacity);
     std::size_t filled = 0;
     char more[65536];
     for (;;) {
         // Read into the buffer sized from the file's length; should the file have grown
         // since, the buffer grows to take what follows.
-        const bool inBuffer = filled < capacity;
-        char* into = inBuffer ? bytes.get() + filled : more;
-        const std::size_t room = inBuffer ? capacity - filled : sizeof more;
+        const bool inBuffer = filled < bytes.size();
+        char* into = inBuffer ? bytes.data() + filled : more;
+        const std::size_t room = inBuffer ? bytes.size() - filled : sizeof more;
         const auto got = readSome(fd, into, room);
         if (got < 0) {
             closeDescriptor(fd);
@@ -126,16 +125,14 @@ RowList loadDataFile(const std::filesystem::path& file) {
             break;
         }
         if (!inBuffer) {
-            capacity = std::max(2 * capacity, filled + sizeof more);
-            auto larger = std::unique_ptr<char[]>(new char[capacity]);
-            std::memcpy(larger.get(), bytes.get(), filled);
-            std::memcpy(larger.get() + filled, more, static_cast<std::size_t>(got));
-            bytes = std::move(larger);
+            bytes.resize(std::max(2 * bytes.size(), filled + sizeof more));
+            std::memcpy(bytes.data() + filled, more, static_cast<std::size_t>(got));
         }
         filled += static_cast<std::size_t>(got);
     }
+    bytes.resize(filled);
     closeDescriptor(fd);
-    return RowList::fromBuffer(std::move(bytes), filled);
+    return RowList::fromBuffer(std::move(bytes));
 }
 
 std::string displayPath(const std::filesystem::path& path) {

@@ -169,11 +169,11 @@ void copyRow(char* to, std::string_view row) {
 // Rows packed end to end, as the ordered copy is built: row k is the bytes from offsets[k] to
 // offsets[k + 1].
 struct Packed {
-    std::unique_ptr<char[]> bytes;
-    std::vector<std::uint64_t> offsets;
+    LargeArray<char> bytes;
+    LargeArray<std::uint64_t> offsets;
 
     std::string_view operator[](std::size_t k) const {
-        return std::string_view(bytes.get() + offsets[k],
+        return std::string_view(bytes.data() + offsets[k],
                                 static_cast<std::size_t>(offsets[k + 1] - offsets[k]));
     }
 };
@@ -181,7 +181,7 @@ struct Packed {
 // Puts the packed rows first to last - 1, all of one code, in order.
 void sortPacked(Packed& packed, std::size_t first, std::size_t last) {
     const std::uint64_t begin = packed.offsets[first];
-    const std::string saved(packed.bytes.get() + begin,
+    const std::string saved(packed.bytes.data() + begin,
                             static_cast<std::size_t>(packed.offsets[last] - begin));
     std::vector<std::string_view> sorted;
     for (std::size_t k = first; k < last; ++k) {
@@ -192,7 +192,7 @@ void sortPacked(Packed& packed, std::size_t first, std::size_t last) {
                      [](std::string_view a, std::string_view b) { return nameBefore(a, b); });
     std::uint64_t at = begin;
     for (std::size_t k = first; k < last; ++k) {
-        std::memcpy(packed.bytes.get() + at, sorted[k - first].data(), sorted[k - first].size());
+        std::memcpy(packed.bytes.data() + at, sorted[k - first].data(), sorted[k - first].size());
         at += sorted[k - first].size();
         packed.offsets[k + 1] = at;
     }
@@ -239,15 +239,18 @@ RowList inPostcodeOrder(const RowList& rows) {
     }
 
     // The rows copied to their places in list order, so that the list is read straight
-    // through; each row's end goes to the offset after its place.
-    Packed packed{std::unique_ptr<char[]>(new char[at == 0 ? 1 : at]),
-                  std::vector<std::uint64_t>(n == 0 ? 0 : n + 1)};
+    // through; each row's end goes to the offset after its place. (Both are left
+    // uninitialised, as each place is written once.)
+    Packed packed{LargeArray<char>(at), LargeArray<std::uint64_t>(n == 0 ? 0 : n + 1)};
+    if (n != 0) {
+        packed.offsets[0] = 0;
+    }
     std::uint32_t nextOther = 0;
     const std::vector<std::uint32_t> first = place(buckets, [&](std::uint32_t i, std::uint32_t k) {
         const std::string_view row = rows[i];
         const std::uint16_t code = buckets.codeOf[i];
         std::uint64_t& byte = code != noCode ? byteOfCode[code] : byteOfOther[nextOther++];
-        copyRow(packed.bytes.get() + byte, row);
+        copyRow(packed.bytes.data() + byte, row);
         byte += row.size();
         packed.offsets[k + 1] = byte;
     });
@@ -256,7 +259,7 @@ RowList inPostcodeOrder(const RowList& rows) {
             sortPacked(packed, first[code], first[code] + buckets.codes[code].rows);
         }
     }
-    return RowList::fromPacked(std::move(packed.bytes), at, std::move(packed.offsets));
+    return RowList::fromPacked(std::move(packed.bytes), std::move(packed.offsets));
 }
 
 } // namespace kalvoro

@@ -6,39 +6,13 @@
 
 namespace kalvoro {
 
-namespace {
-
-// A buffer of `size` bytes, left uninitialised: whoever fills it is the first to write it.
-std::unique_ptr<char[]> bufferOf(std::size_t size) {
-    return std::unique_ptr<char[]>(new char[size == 0 ? 1 : size]);
-}
-
-} // namespace
-
-RowList::RowList(const RowList& other)
-    : bytes_(bufferOf(other.byteCount_)), byteCount_(other.byteCount_), starts_(other.starts_) {
-    if (byteCount_ != 0) {
-        std::memcpy(bytes_.get(), other.bytes_.get(), byteCount_);
-    }
-}
-
-RowList& RowList::operator=(const RowList& other) {
-    if (this != &other) {
-        *this = RowList(other);
-    }
-    return *this;
-}
-
 RowList RowList::fromText(std::string_view text) {
-    std::unique_ptr<char[]> bytes = bufferOf(text.size());
-    if (!text.empty()) {
-        std::memcpy(bytes.get(), text.data(), text.size());
-    }
-    return fromBuffer(std::move(bytes), text.size());
+    return fromBuffer(LargeArray<char>(text.begin(), text.end()));
 }
 
-RowList RowList::fromBuffer(std::unique_ptr<char[]> bytes, std::size_t size) {
-    const char* const text = bytes.get();
+RowList RowList::fromBuffer(LargeArray<char> bytes) {
+    const char* const text = bytes.data();
+    const std::size_t size = bytes.size();
     // The text ends at the first NUL, if any.
     const char* const nul =
         size == 0 ? nullptr : static_cast<const char*>(std::memchr(text, 0, size));
@@ -113,15 +87,12 @@ RowList RowList::fromBuffer(std::unique_ptr<char[]> bytes, std::size_t size) {
         }
     }
     list.bytes_ = std::move(bytes);
-    list.byteCount_ = size;
     return list;
 }
 
-RowList RowList::fromPacked(std::unique_ptr<char[]> bytes, std::size_t size,
-                            std::vector<std::uint64_t> offsets) {
+RowList RowList::fromPacked(LargeArray<char> bytes, LargeArray<std::uint64_t> offsets) {
     RowList list;
     list.bytes_ = std::move(bytes);
-    list.byteCount_ = size;
     list.starts_ = std::move(offsets);
     return list;
 }

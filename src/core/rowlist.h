@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/largeblock.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace kalvoro {
 
@@ -13,12 +13,6 @@ namespace kalvoro {
 // allocations, not a million.
 class RowList {
 public:
-    RowList() = default;
-    RowList(const RowList& other);
-    RowList& operator=(const RowList& other);
-    RowList(RowList&&) noexcept = default;
-    RowList& operator=(RowList&&) noexcept = default;
-
     std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
     bool empty() const { return size() == 0; }
 
@@ -26,26 +20,26 @@ public:
         const std::uint64_t begin = starts_[i] & offsetMask;
         const std::uint64_t next = starts_[i + 1];
         const std::uint64_t end = (next & offsetMask) - (next >> breakShift);
-        return std::string_view(bytes_.get() + begin, static_cast<std::size_t>(end - begin));
+        return std::string_view(bytes_.data() + begin, static_cast<std::size_t>(end - begin));
     }
 
     // Bytes held for the rows and their offsets, for memory accounting.
-    std::size_t memoryUsed() const { return byteCount_ + starts_.size() * sizeof(std::uint64_t); }
+    std::size_t memoryUsed() const {
+        return bytes_.size() + starts_.size() * sizeof(std::uint64_t);
+    }
 
     // Splits text into rows by the data file's line rules: a line ends at CR LF, a lone CR
     // or a lone LF (so LF CR ends two lines); a break at the very end adds no empty row; a
     // NUL byte ends the text. Every other byte stays part of its row.
     static RowList fromText(std::string_view text);
 
-    // The same, taking over the first `size` bytes of a buffer (as read from a file) without
-    // copying them: the rows stay in place, their line breaks between them.
-    static RowList fromBuffer(std::unique_ptr<char[]> bytes, std::size_t size);
+    // The same, taking over a buffer (as read from a file) without copying it: the rows stay
+    // in place, their line breaks between them.
+    static RowList fromBuffer(LargeArray<char> bytes);
 
-    // Takes over `size` bytes of rows packed end to end with nothing between them: row i is
-    // the bytes from offsets[i] to offsets[i + 1], offsets[0] is 0, and an empty list has
-    // no offsets.
-    static RowList fromPacked(std::unique_ptr<char[]> bytes, std::size_t size,
-                              std::vector<std::uint64_t> offsets);
+    // Takes over rows packed end to end with nothing between them: row i is the bytes from
+    // offsets[i] to offsets[i + 1], offsets[0] is 0, and an empty list has no offsets.
+    static RowList fromPacked(LargeArray<char> bytes, LargeArray<std::uint64_t> offsets);
 
 private:
     // Each entry of the offset table holds where a row begins and, in its top bits, how long
@@ -54,9 +48,8 @@ private:
     static constexpr int breakShift = 62;
     static constexpr std::uint64_t offsetMask = (std::uint64_t{1} << breakShift) - 1;
 
-    std::unique_ptr<char[]> bytes_; // the text the rows were split from
-    std::size_t byteCount_ = 0;
-    std::vector<std::uint64_t> starts_; // size() + 1 entries, as above; none when empty
+    LargeArray<char> bytes_;           // the text the rows were split from
+    LargeArray<std::uint64_t> starts_; // size() + 1 entries, as above; none when empty
 };
 
 } // namespace kalvoro

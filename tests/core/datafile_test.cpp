@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -96,6 +98,19 @@ TEST(LoadDataFile, ReadsAFileLargerThanOneReadChunk) {
     const fs::path file = dir.write("postc.dat", test::fileText(rows));
     EXPECT_EQ(test::rowsOf(loadDataFile(file)), rows);
 }
+
+#ifdef __linux__
+// The system gives the length of /proc's files as 0: the buffer grows to take what the reads
+// bring, and every row arrives.
+TEST(LoadDataFile, ReadsAFileLongerThanItsLengthSays) {
+    const fs::path file = "/proc/filesystems";
+    ASSERT_EQ(fs::file_size(file), 0u);
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(test::rowsOf(loadDataFile(file)), test::rowsOf(RowList::fromText(text)));
+}
+#endif
 
 TEST(LoadDataFile, EmptyFileGivesNoRowsAndNoError) {
     test::TempDir dir;
