@@ -49,7 +49,10 @@ mkdir -p "$work"
 source_dir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n1)
 
 # dynamicgl goes off with OpenGL: the windows platform plugin of 6.4.2 uses OpenGL wherever
-# dynamicgl is on, and does not build without it.
+# dynamicgl is on, and does not build without it. DirectWrite goes off with Direct2D: Qt builds
+# its DirectWrite font database only with Direct2D, but the windows platform plugin refers to
+# it whenever DirectWrite is on, and fails to link. The plugin then uses its GDI font
+# database, which has been its default all along.
 cmake -S "$source_dir" -B "$work/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release \
@@ -62,7 +65,7 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja -Wno-dev \
     -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
     -DFEATURE_dynamicgl=OFF \
     -DFEATURE_icu=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
-    -DFEATURE_direct2d=OFF \
+    -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
     -DFEATURE_tabletevent=OFF \
     -DFEATURE_png=ON -DFEATURE_freetype=ON \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
