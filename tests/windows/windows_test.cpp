@@ -158,4 +158,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(WindowsTest)
-#include "tst_windows.moc"
+#include "windows_test.moc"
