@@ -1,5 +1,6 @@
 #include "about/aboutdialog.h"
 #include "about/helptext.h"
+#include "core/windows1252.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStringEncoder>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -272,10 +272,10 @@ private slots:
         QVERIFY(!text.contains(u'\r') && !text.contains(u'\t'));
 
         // Every character exists in the Windows-1252 code page of the data and the search.
-        QStringEncoder encoder("Windows-1252");
-        const QByteArray encoded = encoder.encode(text);
-        QVERIFY(!encoder.hasError());
-        QCOMPARE(encoded.size(), text.size());
+        for (const QChar c : text) {
+            QVERIFY2(kalvoro::windows1252::fromUnicode(c.unicode()).has_value(),
+                     qPrintable(QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+        }
 
         AboutDialog dialog(mainWindow);
         showPrepared(dialog, Mode::Help);

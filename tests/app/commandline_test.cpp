@@ -3,9 +3,14 @@
 
 #include "app/version.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -31,10 +36,40 @@ Run runProgram(const QStringList& arguments, const QString& languages = QStringL
         program.kill();
         program.waitForFinished();
     }
-    return {program.exitStatus(), program.exitCode(),
-            QString::fromLocal8Bit(program.readAllStandardOutput()),
-            QString::fromLocal8Bit(program.readAllStandardError())};
+    // Windows ends the lines of text written to a console in CR LF.
+    const auto text = [](const QByteArray& bytes) {
+        return QString::fromLocal8Bit(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    return {program.exitStatus(), program.exitCode(), text(program.readAllStandardOutput()),
+            text(program.readAllStandardError())};
 }
+
+#ifdef Q_OS_WIN
+// Whether the running program shows a window of its own (its main window, or its error box
+// when it finds no data) before it ends, waiting for one at most 30 seconds.
+bool showsAWindow(QProcess& program) {
+    struct Search {
+        DWORD process;
+        bool found;
+    } search{static_cast<DWORD>(program.processId()), false};
+    const auto visit = [](HWND window, LPARAM data) -> BOOL {
+        auto* search = reinterpret_cast<Search*>(data);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        search->found = process == search->process && IsWindowVisible(window);
+        return !search->found;
+    };
+    const QDeadlineTimer deadline(30000);
+    while (program.state() == QProcess::Running && !deadline.hasExpired()) {
+        EnumWindows(visit, reinterpret_cast<LPARAM>(&search));
+        if (search.found) {
+            return true;
+        }
+        program.waitForFinished(100);
+    }
+    return false;
+}
+#endif
 
 const QString versionLine = QStringLiteral("kalvoro " KALVORO_VERSION "\n");
 
@@ -125,6 +160,10 @@ private slots:
                             << "kalvoro: onbekende optie --versoin\n";
     }
     void speaksTheDesktopsLanguage() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows takes the language from the user's settings, which a test cannot set "
+              "for one program");
+#endif
         QFETCH(QString, languages);
         QFETCH(QString, help);
         QFETCH(QString, error);
@@ -154,6 +193,19 @@ private slots:
     }
     void otherArgumentsStartTheProgram() {
         QFETCH(QStringList, arguments);
+#ifdef Q_OS_WIN
+        // Windows always has a desktop, and a platform that fails there shows a message box:
+        // here the program opens a window, and is ended.
+        QProcess program;
+        program.start(QStringLiteral(KALVORO_PROGRAM), arguments);
+        QVERIFY(showsAWindow(program));
+        program.kill();
+        program.waitForFinished();
+        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        QVERIFY2(!out.contains(QStringLiteral("kalvoro ")), qPrintable(out));
+        QVERIFY2(!out.contains(QStringLiteral("Gebruik")), qPrintable(out));
+        return;
+#endif
         const Run run = runProgram(arguments);
         // Without a display, starting the program fails: so it did try to open its window.
         QVERIFY2(run.status == QProcess::CrashExit || run.exitCode != 0, qPrintable(run.out));

@@ -124,19 +124,31 @@ private slots:
         QCOMPARE(present.rows, 2);
     }
 
-    // A program at a drive's root reads X:\postc.dat: one backslash, never two.
+    // A program at a drive's root reads X:\postc.dat: one backslash, never two. The root is
+    // that of a drive given to a temporary folder, or else the system drive's where it may be
+    // written (as in a Wine prefix, which cannot give a folder a drive letter).
     void programAtDriveRoot() {
         QTemporaryDir dir;
         const Drive drive(QDir::toNativeSeparators(dir.path()));
-        if (drive.name().isEmpty()) {
-            QSKIP("no drive letter could be given to a folder");
+        QString root = drive.name() + QLatin1Char('\\');
+        if (drive.name().isEmpty() || !writeFile(root + QStringLiteral("kalvoro.tmp"), {})) {
+            root = QDir::toNativeSeparators(QDir::rootPath());
+            if (QFile::exists(root + QStringLiteral("postc.dat"))) {
+                QSKIP("the system drive's root holds a postc.dat of its own");
+            }
+            if (!writeFile(root + QStringLiteral("kalvoro.tmp"), {})) {
+                QSKIP("no drive's root can be written");
+            }
         }
-        const QString root = drive.name() + QLatin1Char('\\');
-        const Start missing = startFrom(drive.name());
+        QFile::remove(root + QStringLiteral("kalvoro.tmp"));
+        const QString drivePath = root.chopped(1); // "K:", as the program's folder is given
+
+        const Start missing = startFrom(drivePath);
         QCOMPARE(missing.errors, QStringList{openError(root + QStringLiteral("postc.dat"))});
 
         QVERIFY(writeFile(root + QStringLiteral("postc.dat"), twoRows));
-        const Start present = startFrom(drive.name());
+        const Start present = startFrom(drivePath);
+        QFile::remove(root + QStringLiteral("postc.dat"));
         QCOMPARE(present.errors, QStringList());
         QCOMPARE(present.rows, 2);
     }
