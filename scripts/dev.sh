@@ -47,25 +47,6 @@ make_package() {
     ls "$dir"/kalvoro_*.deb
 }
 
-# The toolkit-free core and its tests, cross-built for 64-bit Windows with MinGW-w64 and run
-# under Wine, in a Wine prefix of their own that is stopped again afterwards.
-windows_core_tests() {
-    local dir=$1
-    WINEPREFIX=${KALVORO_WINEPREFIX:-$(realpath -m "$dir")/wineprefix}
-    export WINEPREFIX WINEDEBUG=-all
-    mkdir -p "$WINEPREFIX"
-    # One Wine server for all runs: starting Wine anew for each test takes seconds.
-    wineserver -p
-    wineboot --init >/dev/null 2>&1
-    configure_and_build "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-        -DKALVORO_BUILD_APP=OFF -DKALVORO_BUILD_BENCHMARKS=OFF \
-        -DKALVORO_GTEST_SOURCE_DIR=/usr/src/googletest
-    local status=0
-    ctest --test-dir "$dir" --output-on-failure -LE slow || status=$?
-    wineserver -k || true
-    return $status
-}
-
 # The Windows build in its own folder: kalvoro.exe (one file, Qt and the MinGW runtime linked
 # in), every test run under Wine, the program in a real window under Wine on Xvfb, and the
 # setup program installed, started and uninstalled. Wine runs in a prefix of its own that is
@@ -81,6 +62,10 @@ windows_checks() {
     # list is read while building, by running the tests under Wine.)
     wineserver -p
     wineboot --init >/dev/null 2>&1
+    # A Wine prefix has no Arial, and Wine would put some other font in its place: it gets
+    # Liberation Sans, Arial's metric twin, as fontconfig gives it on Linux.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
+        /d 'Liberation Sans' /f >/dev/null 2>&1
     local status=0
     windows_build_and_check "$dir" "$qt" || status=$?
     wineserver -k || true
@@ -253,7 +238,11 @@ test)
         echo "Fuzzing skipped: no clang++ (install clang-14 and libclang-rt-14-dev)"
     fi
 
-    windows_core_tests "${KALVORO_WINDOWS_BUILD_DIR:-${build_dir}-windows}"
+    # The program built for Windows, every test under Wine, the window and the setup program.
+    # (The Windows Qt is built first when it is not in the cache yet.)
+    windows_start=$SECONDS
+    windows_checks "${KALVORO_WINDOWS_BUILD_DIR:-${build_dir}-windows}"
+    echo "Windows: $((SECONDS - windows_start)) s"
 
     deb=$(make_package "$build_dir")
     check_package "$deb"

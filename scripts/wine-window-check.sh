@@ -4,7 +4,7 @@
 #   scripts/wine-window-check.sh PROGRAM.exe SCREENSHOT_FOLDER
 #
 # It opens with its data at its size, "gent" and Enter select 9000 Gent (Tab and Ctrl+C
-# copy the selected row, read back through the X clipboard), F1 opens the Help dialog (Enter
+# copy the selected row as "9000 Gent", read back through the X clipboard), F1 opens the Help dialog (Enter
 # closes it by its OK button), and Ctrl+Q ends it with status 0. A Linux build of the program
 # (a path not ending in .exe) runs without Wine. Screenshots of each step go into SCREENSHOT_FOLDER. Needs
 # DISPLAY (an X server such as Xvfb) and WINEPREFIX; prints what it checked.
@@ -53,7 +53,7 @@ printf '' | xclip -selection clipboard
 xdotool key Tab ctrl+c
 sleep 1
 selected=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')
-[ "$selected" = "9000    Gent" ] || fail "\"gent\" and Enter selected \"$selected\""
+[ "$selected" = "9000 Gent" ] || fail "\"gent\" and Enter selected \"$selected\""
 echo "\"gent\" and Enter selected: $selected"
 xdotool key shift+Tab
 
