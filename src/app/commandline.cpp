@@ -35,6 +35,7 @@ void useCallersConsole() {
         std::freopen("CONOUT$", "w", stderr);
     }
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 #endif
 }
 
@@ -122,6 +123,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
                 break;
             }
         }
+        useCallersConsole();
         std::fputs(texts(unknownOptionText, typed).constData(), stderr);
         std::fputs(texts(helpText).constData(), stderr);
         return 2;

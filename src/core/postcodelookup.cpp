@@ -23,22 +23,35 @@ int nextIndex(int i, int count) {
 }
 
 bool rowMatches(std::string_view row, std::size_t column, std::string_view key) {
-    const std::string_view text = rowlayout::from(row, column);
-    return text.size() >= key.size() &&
-           std::equal(key.begin(), key.end(), text.begin(),
-                      [](char k, char c) { return foldForSearch(c) == k; });
+    if (row.size() < column || row.size() - column < key.size()) {
+        return false;
+    }
+    const char* text = row.data() + column;
+    for (std::size_t j = 0; j < key.size(); ++j) {
+        if (foldForSearch(text[j]) != key[j]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int nextMatch(const RowList& rows, int start, std::size_t column, std::string_view key) {
     const int count = static_cast<int>(rows.size());
-    // Every row but the start row, once; with no start row, every row.
-    const int steps = start < 0 ? count : count - 1;
-    for (int i = nextIndex(start, count), step = 0; step < steps; i = nextIndex(i, count), ++step) {
-        if (rowMatches(rows[static_cast<std::size_t>(i)], column, key)) {
-            return i;
+    const auto firstMatchIn = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            if (rowMatches(rows[static_cast<std::size_t>(i)], column, key)) {
+                return i;
+            }
         }
+        return -1;
+    };
+    // Every row but the start row, once: from the one after it to the end, then from the top;
+    // with no start row, every row from the top.
+    if (start < 0 || start >= count) {
+        return firstMatchIn(0, start < 0 ? count : count - 1);
     }
-    return -1;
+    const int found = firstMatchIn(start + 1, count);
+    return found >= 0 ? found : firstMatchIn(0, start);
 }
 
 PostcodeLookup::PostcodeLookup(BeforeOrderChange beforeOrderChange)

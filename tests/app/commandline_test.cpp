@@ -36,12 +36,9 @@ Run runProgram(const QStringList& arguments, const QString& languages = QStringL
         program.kill();
         program.waitForFinished();
     }
-    // Windows ends the lines of text written to a console in CR LF.
-    const auto text = [](const QByteArray& bytes) {
-        return QString::fromLocal8Bit(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    };
-    return {program.exitStatus(), program.exitCode(), text(program.readAllStandardOutput()),
-            text(program.readAllStandardError())};
+    return {program.exitStatus(), program.exitCode(),
+            QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
 }
 
 #ifdef Q_OS_WIN
