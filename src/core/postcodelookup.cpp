@@ -4,7 +4,6 @@
 #include "core/normalize.h"
 #include "core/rowlayout.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace kalvoro {
