@@ -240,8 +240,10 @@ RowList inPostcodeOrder(const RowList& rows) {
 
     // The rows copied to their places in list order, so that the list is read straight
     // through; each row's end goes to the offset after its place. (Both are left
-    // uninitialised, as each place is written once.)
-    Packed packed{LargeArray<char>(at), LargeArray<std::uint64_t>(n == 0 ? 0 : n + 1)};
+    // uninitialised, as each place is written once; the bytes take at least one, so that even
+    // rows that are all empty are copied to a real address.)
+    Packed packed{LargeArray<char>(at == 0 ? 1 : at),
+                  LargeArray<std::uint64_t>(n == 0 ? 0 : n + 1)};
     if (n != 0) {
         packed.offsets[0] = 0;
     }
