@@ -86,7 +86,8 @@ windows_build_and_check() {
     local xvfb=$!
     local status=0 setup
     export DISPLAY=$display KALVORO_TEST_WINDOWS_PLATFORM=1
-    ctest --test-dir "$dir" --output-on-failure -LE slow &&
+    # Four at a time: under Wine a test program spends most of its time starting and ending.
+    ctest --test-dir "$dir" --output-on-failure -LE slow -j4 &&
         scripts/wine-window-check.sh "$dir/bin/kalvoro.exe" "$dir/screenshots" &&
         setup=$(make_windows_setup "$dir") &&
         check_windows_setup "$setup" || status=$?
