@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,53 @@ INSTANTIATE_TEST_SUITE_P(Table, LineRules, testing::ValuesIn(lineCases),
                          [](const testing::TestParamInfo<LineCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The line rules applied one byte at a time, as a reader would: the reference for the test below.
+std::vector<std::string> splitByHand(const std::string& text) {
+    std::vector<std::string> rows;
+    std::string row;
+    bool open = false;
+    for (std::size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            rows.push_back(row);
+            row.clear();
+            open = false;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            row += text[i];
+            open = true;
+        }
+    }
+    if (open) {
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(RowList, SplitsLikeTheRulesAtEveryPlaceInTheText) {
+    // Breaks and look-alikes at every offset of texts up to three blocks of 64 bytes long, so
+    // that each falls at every place of the words and blocks the splitter reads at once, across
+    // their edges and in the short block at the end. The look-alikes differ from CR, LF or NUL
+    // in one bit, or are control bytes next to them.
+    const char alphabet[] = {'a',    '\r',   '\n',   '\0',   '\x8D', '\x8A', '\x0C', '\x09',
+                             '\x0E', '\x80', '\x2A', '\x2D', '\xFF', '\x01', ' '};
+    std::mt19937 random(17);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(random() % 200, 'x');
+        for (char& c : text) {
+            // Mostly plain bytes, with NUL rarer, so that most texts run to their end.
+            const unsigned pick = random() % 64;
+            c = pick < sizeof alphabet ? alphabet[pick] : static_cast<char>('b' + pick % 20);
+            if (c == '\0' && random() % 4 != 0) {
+                c = 'z';
+            }
+        }
+        ASSERT_EQ(test::rowsOf(RowList::fromText(text)), splitByHand(text))
+            << "round " << round << ", " << text.size() << " bytes";
+    }
+}
 
 TEST(RowList, LongRowsStayWhole) {
     // Rows longer than any read chunk or small-string buffer must come back byte for byte.
