@@ -37,44 +37,36 @@ bool nameBefore(std::string_view a, std::string_view b) {
     return before(rowlayout::nameOf(a), rowlayout::nameOf(b));
 }
 
-// The first bytes of a name, kept beside the counts of its code, so that checking the next
-// row of the code against it seldom needs to read the earlier row again.
-struct NameHead {
-    static constexpr std::size_t size = 8;
-    char bytes[size];
-    unsigned char length; // up to size: a name of that many bytes or more
-
-    explicit NameHead(std::string_view name = {})
-        : bytes{}, length(static_cast<unsigned char>(std::min(name.size(), size))) {
-        std::copy_n(name.data(), length, bytes);
+// The collation weights of the first 8 bytes of a name, the first in the highest byte and 0
+// (the weight of nothing) past its end: names compare as their heads do, unless the heads are
+// equal. Kept beside the counts of a code, so that checking the next row of the code against
+// the one before seldom needs to read that row again.
+std::uint64_t nameHead(std::string_view name) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        head = head << 8 |
+               (i < name.size() ? collation::weight[static_cast<unsigned char>(name[i])] : 0);
     }
-    std::string_view view() const { return std::string_view(bytes, length); }
-};
-
-// For rows of one code: whether row a comes before row b, told from the heads of their names
-// where these decide it. The letters first differ inside both heads, or a head that is a whole
-// name ends first; else the whole rows are compared.
-bool nameBefore(std::string_view a, const NameHead& headA, std::string_view b,
-                const NameHead& headB) {
-    const int c = collation::compareLetters(headA.view(), headB.view());
-    return c != 0 ? c < 0 : nameBefore(a, b);
+    return head;
 }
 
-// What the pass over the list learns of each code.
+// What is known of each code: first what the pass over the list learns, then where its rows
+// go. One record a code, looked up for every row.
 struct CodeRows {
     std::uint32_t rows = 0;
     std::uint32_t lastRow = 0;
+    std::uint64_t lastHead = 0; // the name head of the last row
     std::uint64_t bytes = 0;
-    NameHead lastHead;
-    bool unordered = false; // some row comes before the one before it
+    std::uint32_t othersBefore = 0; // how many rows without a code come before this code's
+    std::uint32_t next = 0;         // the place of its next row, once they are placed
+    bool unordered = false;         // some row comes before the one before it
 };
 
 // Where the rows go in postcode order.
 struct Buckets {
-    std::vector<std::uint16_t> codeOf;       // each row's code, or noCode
-    std::vector<CodeRows> codes;             // for each code
-    std::vector<std::uint32_t> others;       // the rows without a code, in postcode order
-    std::vector<std::uint32_t> othersBefore; // for each code, how many of them come first
+    std::vector<std::uint16_t> codeOf; // each row's code, or noCode
+    std::vector<CodeRows> codes;       // for each code
+    std::vector<std::uint32_t> others; // the rows without a code, in postcode order
 };
 
 Buckets bucketsOf(const RowList& rows) {
@@ -92,9 +84,10 @@ Buckets bucketsOf(const RowList& rows) {
         }
         b.codeOf[i] = static_cast<std::uint16_t>(code);
         CodeRows& c = b.codes[static_cast<std::size_t>(code)];
-        const NameHead head(rowlayout::nameOf(row));
-        if (c.rows != 0 && !c.unordered) {
-            c.unordered = nameBefore(row, head, rows[c.lastRow], c.lastHead);
+        const std::uint64_t head = nameHead(rowlayout::nameOf(row));
+        // The earlier row is read again only where the heads tie.
+        if (c.rows != 0 && !c.unordered && head <= c.lastHead) {
+            c.unordered = head < c.lastHead || nameBefore(row, rows[c.lastRow]);
         }
         c.lastRow = static_cast<std::uint32_t>(i);
         c.lastHead = head;
@@ -105,7 +98,6 @@ Buckets bucketsOf(const RowList& rows) {
     std::stable_sort(b.others.begin(), b.others.end(), [&rows](std::uint32_t x, std::uint32_t y) {
         return before(rows[x], rows[y]);
     });
-    b.othersBefore.resize(codeCount);
     std::size_t other = 0;
     char head[] = "0000    ";
     for (int code = 0; code < codeCount; ++code) {
@@ -116,38 +108,35 @@ Buckets bucketsOf(const RowList& rows) {
         while (other < b.others.size() && before(rows[b.others[other]], codeHead)) {
             ++other;
         }
-        b.othersBefore[code] = static_cast<std::uint32_t>(other);
+        b.codes[code].othersBefore = static_cast<std::uint32_t>(other);
+    }
+    // Each code's first place: after the codes before it and the other rows before it.
+    std::uint32_t codeRows = 0;
+    for (CodeRows& c : b.codes) {
+        c.next = codeRows + c.othersBefore;
+        codeRows += c.rows;
     }
     return b;
 }
 
 // Walks the list in postcode order as placed: put(row, k) for each row, k being its place,
-// in list order within each code. Returns each code's first place, and the end.
-template <typename Put> std::vector<std::uint32_t> place(const Buckets& b, Put put) {
-    // Each code's first place: after the codes before it and the other rows before it.
-    std::vector<std::uint32_t> first(codeCount + 1);
-    std::uint32_t codeRows = 0;
-    for (int code = 0; code < codeCount; ++code) {
-        first[code] = codeRows + b.othersBefore[code];
-        codeRows += b.codes[code].rows;
-    }
-    first[codeCount] = codeRows + static_cast<std::uint32_t>(b.others.size());
-    std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+// in list order within each code. Afterwards each code's rows take the places up to its
+// `next`.
+template <typename Put> void place(Buckets& b, Put put) {
     for (std::size_t i = 0; i < b.codeOf.size(); ++i) {
         if (b.codeOf[i] != noCode) {
-            put(static_cast<std::uint32_t>(i), next[b.codeOf[i]]++);
+            put(static_cast<std::uint32_t>(i), b.codes[b.codeOf[i]].next++);
         }
     }
     // Each other row after the codes' rows before it and the other rows before it.
     std::uint32_t code = 0;
     std::uint32_t rowsBefore = 0;
     for (std::uint32_t j = 0; j < b.others.size(); ++j) {
-        for (; code < codeCount && b.othersBefore[code] <= j; ++code) {
+        for (; code < codeCount && b.codes[code].othersBefore <= j; ++code) {
             rowsBefore += b.codes[code].rows;
         }
         put(b.others[j], rowsBefore + j);
     }
-    return first;
 }
 
 // Copies a row: the short rows that make up most of the list without a call to memcpy, and
@@ -201,14 +190,13 @@ void sortPacked(Packed& packed, std::size_t first, std::size_t last) {
 } // namespace
 
 std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
-    const Buckets buckets = bucketsOf(rows);
+    Buckets buckets = bucketsOf(rows);
     std::vector<std::uint32_t> order(rows.size());
-    const std::vector<std::uint32_t> first =
-        place(buckets, [&order](std::uint32_t row, std::uint32_t k) { order[k] = row; });
-    for (int code = 0; code < codeCount; ++code) {
-        if (buckets.codes[code].unordered) {
+    place(buckets, [&order](std::uint32_t row, std::uint32_t k) { order[k] = row; });
+    for (const CodeRows& c : buckets.codes) {
+        if (c.unordered) {
             std::stable_sort(
-                order.begin() + first[code], order.begin() + first[code] + buckets.codes[code].rows,
+                order.begin() + (c.next - c.rows), order.begin() + c.next,
                 [&rows](std::uint32_t a, std::uint32_t b) { return nameBefore(rows[a], rows[b]); });
         }
     }
@@ -216,49 +204,53 @@ std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
 }
 
 RowList inPostcodeOrder(const RowList& rows) {
-    const Buckets buckets = bucketsOf(rows);
+    Buckets buckets = bucketsOf(rows);
     const std::size_t n = rows.size();
+    std::uint64_t bytes = 0;
+    for (const CodeRows& c : buckets.codes) {
+        bytes += c.bytes;
+    }
+    for (const std::uint32_t i : buckets.others) {
+        bytes += rows[i].size();
+    }
 
-    // Each row's place in bytes: the rows before it in postcode order, which are the rows of
-    // the codes and of the other rows before it, then those of its code before it.
-    std::vector<std::uint64_t> byteOfCode(codeCount);
-    std::vector<std::uint64_t> byteOfOther(buckets.others.size());
+    // The rows are copied to their places in list order, so that the list is read straight
+    // through; each row goes where the row before its place ends, and its own end goes to the
+    // offset after its place. (Both are left uninitialised, as each place is written once;
+    // the bytes take at least one, so that even rows that are all empty are copied to a real
+    // address.)
+    Packed packed{LargeArray<char>(bytes == 0 ? 1 : bytes),
+                  LargeArray<std::uint64_t>(n == 0 ? 0 : n + 1)};
+    // Where the rows begin whose row before is not placed before them: the first row of each
+    // code and each other row. They begin after all the rows before them.
     std::uint64_t at = 0;
+    std::uint32_t placed = 0;
     std::size_t other = 0;
-    for (int code = 0; code < codeCount; ++code) {
-        for (; other < buckets.othersBefore[code]; ++other) {
-            byteOfOther[other] = at;
+    const auto addOthersBefore = [&](std::size_t end) {
+        for (; other < end; ++other, ++placed) {
+            packed.offsets[placed] = at;
             at += rows[buckets.others[other]].size();
         }
-        byteOfCode[code] = at;
-        at += buckets.codes[code].bytes;
+    };
+    for (const CodeRows& c : buckets.codes) {
+        addOthersBefore(c.othersBefore);
+        if (c.rows != 0) {
+            packed.offsets[placed] = at;
+            at += c.bytes;
+            placed += c.rows;
+        }
     }
-    for (; other < buckets.others.size(); ++other) {
-        byteOfOther[other] = at;
-        at += rows[buckets.others[other]].size();
-    }
+    addOthersBefore(buckets.others.size());
 
-    // The rows copied to their places in list order, so that the list is read straight
-    // through; each row's end goes to the offset after its place. (Both are left
-    // uninitialised, as each place is written once; the bytes take at least one, so that even
-    // rows that are all empty are copied to a real address.)
-    Packed packed{LargeArray<char>(at == 0 ? 1 : at),
-                  LargeArray<std::uint64_t>(n == 0 ? 0 : n + 1)};
-    if (n != 0) {
-        packed.offsets[0] = 0;
-    }
-    std::uint32_t nextOther = 0;
-    const std::vector<std::uint32_t> first = place(buckets, [&](std::uint32_t i, std::uint32_t k) {
+    place(buckets, [&](std::uint32_t i, std::uint32_t k) {
         const std::string_view row = rows[i];
-        const std::uint16_t code = buckets.codeOf[i];
-        std::uint64_t& byte = code != noCode ? byteOfCode[code] : byteOfOther[nextOther++];
-        copyRow(packed.bytes.data() + byte, row);
-        byte += row.size();
-        packed.offsets[k + 1] = byte;
+        const std::uint64_t begin = packed.offsets[k];
+        copyRow(packed.bytes.data() + begin, row);
+        packed.offsets[k + 1] = begin + row.size();
     });
-    for (int code = 0; code < codeCount; ++code) {
-        if (buckets.codes[code].unordered) {
-            sortPacked(packed, first[code], first[code] + buckets.codes[code].rows);
+    for (const CodeRows& c : buckets.codes) {
+        if (c.unordered) {
+            sortPacked(packed, c.next - c.rows, c.next);
         }
     }
     return RowList::fromPacked(std::move(packed.bytes), std::move(packed.offsets));
