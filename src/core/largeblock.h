@@ -7,12 +7,14 @@
 
 namespace kalvoro {
 
-// Memory for the blocks that grow with the data file: its bytes and its row offsets, some 26
-// megabytes for a million rows. On Linux a block of 2 MB and more lies on large pages
-// where the system offers them. A freshly started program writes such blocks from start to
-// end right after allocating them, and on a virtual machine each first write to a small
-// page traps to the hypervisor: a million rows took 100 ms to load at start-up on 4 KB
-// pages and 50 ms on large ones. Elsewhere the blocks come from the usual heap.
+// Memory for the blocks that grow with the data file: its bytes and its row offsets, and those
+// of the copy in postcode order, some 26 megabytes each for a million rows. On Linux a block
+// of 2 MB and more is mapped on its own, on large pages where the system offers them. Such
+// blocks are written from start to end right after they are allocated, and on a virtual
+// machine each first write to a small page traps to the hypervisor: a million rows took
+// 100 ms to load at start-up on 4 KB pages and 50 ms on large ones. The sort writes all over
+// its copy, which on small pages misses the address cache for almost every row. Elsewhere
+// the blocks come from the usual heap.
 namespace largeblock {
 void* allocate(std::size_t bytes);
 void release(void* block, std::size_t bytes) noexcept;
