@@ -42,10 +42,11 @@ bool nameBefore(std::string_view a, std::string_view b) {
 // equal. Kept beside the counts of a code, so that checking the next row of the code against
 // the one before seldom needs to read that row again.
 std::uint64_t nameHead(std::string_view name) {
+    const std::size_t length = std::min<std::size_t>(name.size(), 8);
     std::uint64_t head = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        head = head << 8 |
-               (i < name.size() ? collation::weight[static_cast<unsigned char>(name[i])] : 0);
+    for (std::size_t i = 0; i < length; ++i) {
+        head |= std::uint64_t{collation::weight[static_cast<unsigned char>(name[i])]}
+                << (56 - 8 * i);
     }
     return head;
 }
@@ -57,32 +58,28 @@ struct CodeRows {
     std::uint32_t lastRow = 0;
     std::uint64_t lastHead = 0; // the name head of the last row
     std::uint64_t bytes = 0;
-    std::uint32_t othersBefore = 0; // how many rows without a code come before this code's
-    std::uint32_t next = 0;         // the place of its next row, once they are placed
-    bool unordered = false;         // some row comes before the one before it
+    std::uint32_t next = 0; // the place of its next row, once they are placed
+    bool unordered = false; // some row comes before the one before it
 };
 
 // Where the rows go in postcode order.
 struct Buckets {
-    std::vector<std::uint16_t> codeOf; // each row's code, or noCode
-    std::vector<CodeRows> codes;       // for each code
-    std::vector<std::uint32_t> others; // the rows without a code, in postcode order
+    std::vector<CodeRows> codes;            // for each code
+    std::vector<std::uint32_t> others;      // the rows without a code, in postcode order
+    std::vector<std::uint32_t> otherPlaces; // their places
 };
 
 Buckets bucketsOf(const RowList& rows) {
     const std::size_t n = rows.size();
     Buckets b;
-    b.codeOf.resize(n);
     b.codes.resize(codeCount);
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view row = rows[i];
         const int code = rowlayout::postcodeOf(row);
         if (code < 0) {
-            b.codeOf[i] = noCode;
             b.others.push_back(static_cast<std::uint32_t>(i));
             continue;
         }
-        b.codeOf[i] = static_cast<std::uint16_t>(code);
         CodeRows& c = b.codes[static_cast<std::size_t>(code)];
         const std::uint64_t head = nameHead(rowlayout::nameOf(row));
         // The earlier row is read again only where the heads tie.
@@ -98,23 +95,27 @@ Buckets bucketsOf(const RowList& rows) {
     std::stable_sort(b.others.begin(), b.others.end(), [&rows](std::uint32_t x, std::uint32_t y) {
         return before(rows[x], rows[y]);
     });
+    // Each code's first place, after the rows of the codes before it, and each other row's
+    // place: such a row comes before every code whose first 8 bytes it sorts before.
+    b.otherPlaces.resize(b.others.size());
+    std::uint32_t placed = 0;
     std::size_t other = 0;
     char head[] = "0000    ";
     for (int code = 0; code < codeCount; ++code) {
-        for (int at = 3, rest = code; at >= 0; --at, rest /= 10) {
-            head[at] = static_cast<char>('0' + rest % 10);
+        if (other < b.others.size()) {
+            for (int at = 3, rest = code; at >= 0; --at, rest /= 10) {
+                head[at] = static_cast<char>('0' + rest % 10);
+            }
+            const std::string_view codeHead(head, rowlayout::nameColumn);
+            while (other < b.others.size() && before(rows[b.others[other]], codeHead)) {
+                b.otherPlaces[other++] = placed++;
+            }
         }
-        const std::string_view codeHead(head, rowlayout::nameColumn);
-        while (other < b.others.size() && before(rows[b.others[other]], codeHead)) {
-            ++other;
-        }
-        b.codes[code].othersBefore = static_cast<std::uint32_t>(other);
+        b.codes[code].next = placed;
+        placed += b.codes[code].rows;
     }
-    // Each code's first place: after the codes before it and the other rows before it.
-    std::uint32_t codeRows = 0;
-    for (CodeRows& c : b.codes) {
-        c.next = codeRows + c.othersBefore;
-        codeRows += c.rows;
+    while (other < b.others.size()) {
+        b.otherPlaces[other++] = placed++;
     }
     return b;
 }
@@ -122,20 +123,26 @@ Buckets bucketsOf(const RowList& rows) {
 // Walks the list in postcode order as placed: put(row, k) for each row, k being its place,
 // in list order within each code. Afterwards each code's rows take the places up to its
 // `next`.
-template <typename Put> void place(Buckets& b, Put put) {
-    for (std::size_t i = 0; i < b.codeOf.size(); ++i) {
-        if (b.codeOf[i] != noCode) {
-            put(static_cast<std::uint32_t>(i), b.codes[b.codeOf[i]].next++);
+template <typename Put> void place(const RowList& rows, Buckets& b, Put put) {
+    // The places apart from the rest of what is known of the codes: a small table stays at
+    // hand while the rows go all over the copy.
+    std::vector<std::uint32_t> next(codeCount);
+    for (int code = 0; code < codeCount; ++code) {
+        next[code] = b.codes[code].next;
+    }
+    // (Each row's code is read again, rather than kept from the first pass: the row is at
+    // hand, and a table of them would be two more bytes a row to allocate and fill.)
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string_view row = rows[i];
+        if (const int code = rowlayout::postcodeOf(row); code >= 0) {
+            put(static_cast<std::uint32_t>(i), row, next[static_cast<std::size_t>(code)]++);
         }
     }
-    // Each other row after the codes' rows before it and the other rows before it.
-    std::uint32_t code = 0;
-    std::uint32_t rowsBefore = 0;
-    for (std::uint32_t j = 0; j < b.others.size(); ++j) {
-        for (; code < codeCount && b.codes[code].othersBefore <= j; ++code) {
-            rowsBefore += b.codes[code].rows;
-        }
-        put(b.others[j], rowsBefore + j);
+    for (std::size_t j = 0; j < b.others.size(); ++j) {
+        put(b.others[j], rows[b.others[j]], b.otherPlaces[j]);
+    }
+    for (int code = 0; code < codeCount; ++code) {
+        b.codes[code].next = next[code];
     }
 }
 
@@ -192,7 +199,8 @@ void sortPacked(Packed& packed, std::size_t first, std::size_t last) {
 std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
     Buckets buckets = bucketsOf(rows);
     std::vector<std::uint32_t> order(rows.size());
-    place(buckets, [&order](std::uint32_t row, std::uint32_t k) { order[k] = row; });
+    place(rows, buckets,
+          [&order](std::uint32_t i, std::string_view, std::uint32_t k) { order[k] = i; });
     for (const CodeRows& c : buckets.codes) {
         if (c.unordered) {
             std::stable_sort(
@@ -224,26 +232,23 @@ RowList inPostcodeOrder(const RowList& rows) {
     // Where the rows begin whose row before is not placed before them: the first row of each
     // code and each other row. They begin after all the rows before them.
     std::uint64_t at = 0;
-    std::uint32_t placed = 0;
     std::size_t other = 0;
-    const auto addOthersBefore = [&](std::size_t end) {
-        for (; other < end; ++other, ++placed) {
-            packed.offsets[placed] = at;
+    const auto addOthersBefore = [&](std::uint32_t place) {
+        for (; other < buckets.others.size() && buckets.otherPlaces[other] < place; ++other) {
+            packed.offsets[buckets.otherPlaces[other]] = at;
             at += rows[buckets.others[other]].size();
         }
     };
     for (const CodeRows& c : buckets.codes) {
-        addOthersBefore(c.othersBefore);
         if (c.rows != 0) {
-            packed.offsets[placed] = at;
+            addOthersBefore(c.next);
+            packed.offsets[c.next] = at;
             at += c.bytes;
-            placed += c.rows;
         }
     }
-    addOthersBefore(buckets.others.size());
+    addOthersBefore(static_cast<std::uint32_t>(n));
 
-    place(buckets, [&](std::uint32_t i, std::uint32_t k) {
-        const std::string_view row = rows[i];
+    place(rows, buckets, [&](std::uint32_t, std::string_view row, std::uint32_t k) {
         const std::uint64_t begin = packed.offsets[k];
         copyRow(packed.bytes.data() + begin, row);
         packed.offsets[k + 1] = begin + row.size();
