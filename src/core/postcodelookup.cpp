@@ -17,10 +17,6 @@ std::size_t searchColumn(const DisplayedList& list) {
 
 } // namespace
 
-int nextIndex(int i, int count) {
-    return i + 1 > count - 1 ? 0 : i + 1;
-}
-
 bool rowMatches(std::string_view row, std::size_t column, std::string_view key) {
     if (row.size() < column || row.size() - column < key.size()) {
         return false;

@@ -12,10 +12,6 @@ namespace kalvoro {
 
 // The search walk, over any rows in the order shown.
 
-// The row after i among `count` rows, wrapping from the last row to 0; 0 for i = -1 and
-// when there are no rows.
-int nextIndex(int i, int count);
-
 // Where a search compares (rowlayout's columns): the postcode in postcode order, the name in
 // name order. Whether the row's bytes from `column` on begin with the key (already normalized),
 // each byte folded as normalize() folds it. A row too short for the key does not match.
@@ -45,9 +41,6 @@ public:
     const RowList* fullList() const { return fullList_.get(); }
     DisplayedList& list() { return list_; }
     const DisplayedList& list() const { return list_; }
-
-    // The row after i in the list, wrapping from the last row to 0.
-    int nextIndex(int i) const { return kalvoro::nextIndex(i, list_.count()); }
 
     void sortOnPostcode();
     void sortOnName();

@@ -468,20 +468,5 @@ TEST(Orders, SortOnPostcodeMakesRowZeroCurrent) {
     EXPECT_EQ(lookup.list().currentRow(), 0);
 }
 
-TEST(NextIndexTest, WrapsFromTheLastRow) {
-    Lookup lookup(places);
-    EXPECT_EQ(lookup->nextIndex(-1), 0);
-    EXPECT_EQ(lookup->nextIndex(0), 1);
-    EXPECT_EQ(lookup->nextIndex(8), 9);
-    EXPECT_EQ(lookup->nextIndex(9), 0);
-
-    Lookup one({"1000    Brussel"});
-    EXPECT_EQ(one->nextIndex(0), 0);
-    EXPECT_EQ(one->nextIndex(-1), 0);
-
-    Lookup none(std::vector<std::string>{});
-    EXPECT_EQ(none->nextIndex(-1), 0);
-}
-
 } // namespace
 } // namespace kalvoro
