@@ -119,6 +119,21 @@ TEST(RowList, SplitsLikeTheRulesAtEveryPlaceInTheText) {
     }
 }
 
+TEST(RowList, ManyShortRowsMakeTheOffsetTableGrow) {
+    // Rows of one or two bytes, far below what the table is first sized for: it grows from
+    // the usual heap to blocks of several megabytes.
+    std::string text;
+    constexpr std::size_t rows = 3'000'000;
+    for (std::size_t i = 0; i < rows; ++i) {
+        text += i % 3 == 0 ? "x\n" : "\n";
+    }
+    const RowList list = RowList::fromText(text);
+    ASSERT_EQ(list.size(), rows);
+    for (const std::size_t i : {std::size_t{0}, std::size_t{1}, rows / 2, rows - 2, rows - 1}) {
+        EXPECT_EQ(list[i], i % 3 == 0 ? "x" : "") << "row " << i;
+    }
+}
+
 TEST(RowList, LongRowsStayWhole) {
     // Rows longer than any read chunk or small-string buffer must come back byte for byte.
     const std::string longRow(100000, 'x');
