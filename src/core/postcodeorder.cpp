@@ -26,7 +26,6 @@ namespace kalvoro {
 namespace {
 
 constexpr int codeCount = 10000;
-constexpr std::uint16_t noCode = codeCount;
 
 bool before(std::string_view a, std::string_view b) {
     return collation::compare(a, b) < 0;
