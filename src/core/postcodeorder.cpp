@@ -57,7 +57,7 @@ struct CodeRows {
     std::uint32_t lastRow = 0;
     std::uint64_t lastHead = 0; // the name head of the last row
     std::uint64_t bytes = 0;
-    std::uint32_t next = 0; // the place of its next row, once they are placed
+    std::uint32_t next = 0; // its first place; once its rows are placed, the place after them
     bool unordered = false; // some row comes before the one before it
 };
 
@@ -119,8 +119,8 @@ Buckets bucketsOf(const RowList& rows) {
     return b;
 }
 
-// Walks the list in postcode order as placed: put(row, k) for each row, k being its place,
-// in list order within each code. Afterwards each code's rows take the places up to its
+// Walks the list in postcode order as placed: put(i, row, k) for each row i, k being its
+// place, in list order within each code. Afterwards each code's rows take the places up to its
 // `next`.
 template <typename Put> void place(const RowList& rows, Buckets& b, Put put) {
     // The places apart from the rest of what is known of the codes: a small table stays at
@@ -223,13 +223,13 @@ RowList inPostcodeOrder(const RowList& rows) {
 
     // The rows are copied to their places in list order, so that the list is read straight
     // through; each row goes where the row before its place ends, and its own end goes to the
-    // offset after its place. (Both are left uninitialised, as each place is written once;
-    // the bytes take at least one, so that even rows that are all empty are copied to a real
-    // address.)
+    // offset after its place. (Both are left uninitialised, as each place is written before it
+    // is read; the bytes take at least one, so that even rows that are all empty are copied to
+    // a real address.)
     Packed packed{LargeArray<char>(bytes == 0 ? 1 : bytes),
                   LargeArray<std::uint64_t>(n == 0 ? 0 : n + 1)};
-    // Where the rows begin whose row before is not placed before them: the first row of each
-    // code and each other row. They begin after all the rows before them.
+    // The first row of each code and each row without a code begin after all the rows before
+    // them: written here, since no earlier row of their own writes it.
     std::uint64_t at = 0;
     std::size_t other = 0;
     const auto addOthersBefore = [&](std::uint32_t place) {
