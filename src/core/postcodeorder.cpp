@@ -57,8 +57,8 @@ struct CodeRows {
     std::uint32_t lastRow = 0;
     std::uint64_t lastHead = 0; // the name head of the last row
     std::uint64_t bytes = 0;
-    std::uint32_t next = 0; // its first place; once its rows are placed, the place after them
-    bool unordered = false; // some row comes before the one before it
+    std::uint32_t first = 0; // the place of its first row
+    bool unordered = false;  // some row comes before the one before it
 };
 
 // Where the rows go in postcode order.
@@ -110,7 +110,7 @@ Buckets bucketsOf(const RowList& rows) {
                 b.otherPlaces[other++] = placed++;
             }
         }
-        b.codes[code].next = placed;
+        b.codes[code].first = placed;
         placed += b.codes[code].rows;
     }
     while (other < b.others.size()) {
@@ -120,14 +120,13 @@ Buckets bucketsOf(const RowList& rows) {
 }
 
 // Walks the list in postcode order as placed: put(i, row, k) for each row i, k being its
-// place, in list order within each code. Afterwards each code's rows take the places up to its
-// `next`.
-template <typename Put> void place(const RowList& rows, Buckets& b, Put put) {
-    // The places apart from the rest of what is known of the codes: a small table stays at
-    // hand while the rows go all over the copy.
+// place, in list order within each code.
+template <typename Put> void place(const RowList& rows, const Buckets& b, Put put) {
+    // Each code's next place, apart from the rest of what is known of the codes: a small table
+    // stays at hand while the rows go all over the copy.
     std::vector<std::uint32_t> next(codeCount);
     for (int code = 0; code < codeCount; ++code) {
-        next[code] = b.codes[code].next;
+        next[code] = b.codes[code].first;
     }
     // (Each row's code is read again, rather than kept from the first pass: the row is at
     // hand, and a table of them would be two more bytes a row to allocate and fill.)
@@ -139,9 +138,6 @@ template <typename Put> void place(const RowList& rows, Buckets& b, Put put) {
     }
     for (std::size_t j = 0; j < b.others.size(); ++j) {
         put(b.others[j], rows[b.others[j]], b.otherPlaces[j]);
-    }
-    for (int code = 0; code < codeCount; ++code) {
-        b.codes[code].next = next[code];
     }
 }
 
@@ -196,14 +192,14 @@ void sortPacked(Packed& packed, std::size_t first, std::size_t last) {
 } // namespace
 
 std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
-    Buckets buckets = bucketsOf(rows);
+    const Buckets buckets = bucketsOf(rows);
     std::vector<std::uint32_t> order(rows.size());
     place(rows, buckets,
           [&order](std::uint32_t i, std::string_view, std::uint32_t k) { order[k] = i; });
     for (const CodeRows& c : buckets.codes) {
         if (c.unordered) {
             std::stable_sort(
-                order.begin() + (c.next - c.rows), order.begin() + c.next,
+                order.begin() + c.first, order.begin() + (c.first + c.rows),
                 [&rows](std::uint32_t a, std::uint32_t b) { return nameBefore(rows[a], rows[b]); });
         }
     }
@@ -211,7 +207,7 @@ std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
 }
 
 RowList inPostcodeOrder(const RowList& rows) {
-    Buckets buckets = bucketsOf(rows);
+    const Buckets buckets = bucketsOf(rows);
     const std::size_t n = rows.size();
     std::uint64_t bytes = 0;
     for (const CodeRows& c : buckets.codes) {
@@ -240,8 +236,8 @@ RowList inPostcodeOrder(const RowList& rows) {
     };
     for (const CodeRows& c : buckets.codes) {
         if (c.rows != 0) {
-            addOthersBefore(c.next);
-            packed.offsets[c.next] = at;
+            addOthersBefore(c.first);
+            packed.offsets[c.first] = at;
             at += c.bytes;
         }
     }
@@ -254,7 +250,7 @@ RowList inPostcodeOrder(const RowList& rows) {
     });
     for (const CodeRows& c : buckets.codes) {
         if (c.unordered) {
-            sortPacked(packed, c.next - c.rows, c.next);
+            sortPacked(packed, c.first, c.first + c.rows);
         }
     }
     return RowList::fromPacked(std::move(packed.bytes), std::move(packed.offsets));
