@@ -148,8 +148,8 @@ TEST(PostcodeOrder, MatchesTheComparisonSortOnMixedRows) {
     EXPECT_EQ(inPostcodeOrder(nameSorted(rows)), expected) << "in name order";
 }
 
-// Long lists are worked on in two halves side by side, so a code's rows are in order only
-// where they are in each half and across the middle.
+// A long list of few codes, many rows each: in name order, and with one code's rows out of
+// order in one place only, far into the list, beside rows without a code near both ends.
 TEST(PostcodeOrder, MatchesTheComparisonSortAcrossTheMiddleOfALongList) {
     constexpr int count = 100000;
     constexpr int codes = 37;
