@@ -50,6 +50,13 @@ std::uint64_t nameHead(std::string_view name) {
     return head;
 }
 
+// Where a row goes in postcode order: its place, and the byte where it begins when the rows
+// are packed end to end in that order.
+struct Place {
+    std::uint32_t place = 0;
+    std::uint64_t byte = 0;
+};
+
 // What is known of each code: first what the pass over the list learns, then where its rows
 // go. One record a code, looked up for every row.
 struct CodeRows {
@@ -59,13 +66,17 @@ struct CodeRows {
     std::uint64_t bytes = 0;
     std::uint32_t first = 0; // the place of its first row
     bool unordered = false;  // some row comes before the one before it
+    // Where its next row goes: its first row's place at first, then each row's after the
+    // other. Kept here rather than in a table of its own, so that the copy looks up one record
+    // a row, as the pass over the list does.
+    Place next;
 };
 
 // Where the rows go in postcode order.
 struct Buckets {
-    std::vector<CodeRows> codes;            // for each code
-    std::vector<std::uint32_t> others;      // the rows without a code, in postcode order
-    std::vector<std::uint32_t> otherPlaces; // their places
+    std::vector<CodeRows> codes;       // for each code
+    std::vector<std::uint32_t> others; // the rows without a code, in postcode order
+    std::vector<Place> otherPlaces;    // theirs
 };
 
 Buckets bucketsOf(const RowList& rows) {
@@ -97,8 +108,13 @@ Buckets bucketsOf(const RowList& rows) {
     // Each code's first place, after the rows of the codes before it, and each other row's
     // place: such a row comes before every code whose first 8 bytes it sorts before.
     b.otherPlaces.resize(b.others.size());
-    std::uint32_t placed = 0;
+    Place placed;
     std::size_t other = 0;
+    const auto placeOther = [&] {
+        b.otherPlaces[other] = placed;
+        ++placed.place;
+        placed.byte += rows[b.others[other++]].size();
+    };
     char head[] = "0000    ";
     for (int code = 0; code < codeCount; ++code) {
         if (other < b.others.size()) {
@@ -107,33 +123,32 @@ Buckets bucketsOf(const RowList& rows) {
             }
             const std::string_view codeHead(head, rowlayout::nameColumn);
             while (other < b.others.size() && before(rows[b.others[other]], codeHead)) {
-                b.otherPlaces[other++] = placed++;
+                placeOther();
             }
         }
-        b.codes[code].first = placed;
-        placed += b.codes[code].rows;
+        CodeRows& c = b.codes[code];
+        c.first = placed.place;
+        c.next = placed;
+        placed.place += c.rows;
+        placed.byte += c.bytes;
     }
     while (other < b.others.size()) {
-        b.otherPlaces[other++] = placed++;
+        placeOther();
     }
     return b;
 }
 
-// Walks the list in postcode order as placed: put(i, row, k) for each row i, k being its
-// place, in list order within each code.
-template <typename Put> void place(const RowList& rows, const Buckets& b, Put put) {
-    // Each code's next place, apart from the rest of what is known of the codes: a small table
-    // stays at hand while the rows go all over the copy.
-    std::vector<std::uint32_t> next(codeCount);
-    for (int code = 0; code < codeCount; ++code) {
-        next[code] = b.codes[code].first;
-    }
-    // (Each row's code is read again, rather than kept from the first pass: the row is at
-    // hand, and a table of them would be two more bytes a row to allocate and fill.)
+// Walks the list in postcode order as placed: put(i, row, at) for each row i, `at` being where
+// it goes, in list order within each code. It moves each code's next place on past its rows,
+// so a list is walked once.
+template <typename Put> void place(const RowList& rows, Buckets& b, Put put) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string_view row = rows[i];
         if (const int code = rowlayout::postcodeOf(row); code >= 0) {
-            put(static_cast<std::uint32_t>(i), row, next[static_cast<std::size_t>(code)]++);
+            Place& next = b.codes[static_cast<std::size_t>(code)].next;
+            put(static_cast<std::uint32_t>(i), row, next);
+            ++next.place;
+            next.byte += row.size();
         }
     }
     for (std::size_t j = 0; j < b.others.size(); ++j) {
@@ -192,10 +207,10 @@ void sortPacked(Packed& packed, std::size_t first, std::size_t last) {
 } // namespace
 
 std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
-    const Buckets buckets = bucketsOf(rows);
+    Buckets buckets = bucketsOf(rows);
     std::vector<std::uint32_t> order(rows.size());
     place(rows, buckets,
-          [&order](std::uint32_t i, std::string_view, std::uint32_t k) { order[k] = i; });
+          [&order](std::uint32_t i, std::string_view, const Place& at) { order[at.place] = i; });
     for (const CodeRows& c : buckets.codes) {
         if (c.unordered) {
             std::stable_sort(
@@ -207,7 +222,7 @@ std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
 }
 
 RowList inPostcodeOrder(const RowList& rows) {
-    const Buckets buckets = bucketsOf(rows);
+    Buckets buckets = bucketsOf(rows);
     const std::size_t n = rows.size();
     std::uint64_t bytes = 0;
     for (const CodeRows& c : buckets.codes) {
@@ -218,35 +233,19 @@ RowList inPostcodeOrder(const RowList& rows) {
     }
 
     // The rows are copied to their places in list order, so that the list is read straight
-    // through; each row goes where the row before its place ends, and its own end goes to the
-    // offset after its place. (Both are left uninitialised, as each place is written before it
-    // is read; the bytes take at least one, so that even rows that are all empty are copied to
-    // a real address.)
+    // through, and each row's end goes to the offset after its place. (Both are left
+    // uninitialised, as each is written before it is read; the bytes take at least one, so
+    // that even rows that are all empty are copied to a real address.)
     Packed packed{LargeArray<char>(bytes == 0 ? 1 : bytes),
                   LargeArray<std::uint64_t>(n == 0 ? 0 : n + 1)};
-    // The first row of each code and each row without a code begin after all the rows before
-    // them: written here, since no earlier row of their own writes it.
-    std::uint64_t at = 0;
-    std::size_t other = 0;
-    const auto addOthersBefore = [&](std::uint32_t place) {
-        for (; other < buckets.others.size() && buckets.otherPlaces[other] < place; ++other) {
-            packed.offsets[buckets.otherPlaces[other]] = at;
-            at += rows[buckets.others[other]].size();
-        }
-    };
-    for (const CodeRows& c : buckets.codes) {
-        if (c.rows != 0) {
-            addOthersBefore(c.first);
-            packed.offsets[c.first] = at;
-            at += c.bytes;
-        }
+    if (n != 0) {
+        packed.offsets[0] = 0;
     }
-    addOthersBefore(static_cast<std::uint32_t>(n));
-
-    place(rows, buckets, [&](std::uint32_t, std::string_view row, std::uint32_t k) {
-        const std::uint64_t begin = packed.offsets[k];
-        copyRow(packed.bytes.data() + begin, row);
-        packed.offsets[k + 1] = begin + row.size();
+    char* const out = packed.bytes.data();
+    std::uint64_t* const ends = packed.offsets.data() + 1;
+    place(rows, buckets, [out, ends](std::uint32_t, std::string_view row, const Place& at) {
+        copyRow(out + at.byte, row);
+        ends[at.place] = at.byte + row.size();
     });
     for (const CodeRows& c : buckets.codes) {
         if (c.unordered) {
