@@ -26,7 +26,6 @@ namespace kalvoro {
 namespace {
 
 constexpr int codeCount = 10000;
-constexpr std::uint16_t noCode = codeCount; // for a row that does not start with a code
 
 bool before(std::string_view a, std::string_view b) {
     return collation::compare(a, b) < 0;
@@ -78,20 +77,15 @@ struct Buckets {
     std::vector<CodeRows> codes;       // for each code
     std::vector<std::uint32_t> others; // the rows without a code, in postcode order
     std::vector<Place> otherPlaces;    // theirs
-    // Each row's code, or noCode, kept from the pass over the list for the copy: two bytes a
-    // row read in order cost less than finding the code in the row again.
-    LargeArray<std::uint16_t> codeOf;
 };
 
 Buckets bucketsOf(const RowList& rows) {
     const std::size_t n = rows.size();
     Buckets b;
     b.codes.resize(codeCount);
-    b.codeOf = LargeArray<std::uint16_t>(n);
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view row = rows[i];
         const int code = rowlayout::postcodeOf(row);
-        b.codeOf[i] = code < 0 ? noCode : static_cast<std::uint16_t>(code);
         if (code < 0) {
             b.others.push_back(static_cast<std::uint32_t>(i));
             continue;
@@ -150,7 +144,7 @@ Buckets bucketsOf(const RowList& rows) {
 template <typename Put> void place(const RowList& rows, Buckets& b, Put put) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string_view row = rows[i];
-        if (const std::uint16_t code = b.codeOf[i]; code != noCode) {
+        if (const int code = rowlayout::postcodeOf(row); code >= 0) {
             Place& next = b.codes[static_cast<std::size_t>(code)].next;
             put(static_cast<std::uint32_t>(i), row, next);
             ++next.place;
