@@ -142,6 +142,9 @@ Buckets bucketsOf(const RowList& rows) {
 // it goes, in list order within each code. It moves each code's next place on past its rows,
 // so a list is walked once.
 template <typename Put> void place(const RowList& rows, Buckets& b, Put put) {
+    // (Each row's code is read again, rather than kept from the first pass: the row is at
+    // hand, and a table of them is one more block for the system to hand over the first time,
+    // which in a fresh process costs more than it saves.)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string_view row = rows[i];
         if (const int code = rowlayout::postcodeOf(row); code >= 0) {
