@@ -245,10 +245,10 @@ RowList inPostcodeOrder(const RowList& rows) {
         packed.offsets[0] = 0;
     }
     char* const out = packed.bytes.data();
-    std::uint64_t* const ends = packed.offsets.data() + 1;
-    place(rows, buckets, [out, ends](std::uint32_t, std::string_view row, const Place& at) {
+    std::uint64_t* const offsets = packed.offsets.data(); // null for no rows
+    place(rows, buckets, [out, offsets](std::uint32_t, std::string_view row, const Place& at) {
         copyRow(out + at.byte, row);
-        ends[at.place] = at.byte + row.size();
+        offsets[at.place + 1] = at.byte + row.size();
     });
     for (const CodeRows& c : buckets.codes) {
         if (c.unordered) {

@@ -117,6 +117,7 @@ const OrderCase orderCases[] = {
     {"OutOfPlaceByCase", {"1000    Aalst", "1000    gent", "1000    Gent", "1000    Zele"}},
     {"Duplicates", {"1000    a", "1000    a", "", "", "x", "x", "1000    a"}},
     {"NothingButOddRows", {"z", "a", "Z", "A", "\xC0", "-", "'s Gravenwezel", "zz", "a\t"}},
+    {"NoRows", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PostcodeOrder, testing::ValuesIn(orderCases),
