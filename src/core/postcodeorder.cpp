@@ -66,8 +66,8 @@ struct CodeRows {
     std::uint64_t bytes = 0;
     std::uint32_t first = 0; // the place of its first row
     bool unordered = false;  // some row comes before the one before it
-    // Where its next row goes: its first row's place at first, then each row's after the
-    // other. Kept here rather than in a table of its own, so that the copy looks up one record
+    // Where its next row goes: its first row's place at first, moved on past each row as it is
+    // placed. Kept here rather than in a table of its own, so that the copy looks up one record
     // a row, as the pass over the list does.
     Place next;
 };
@@ -77,6 +77,7 @@ struct Buckets {
     std::vector<CodeRows> codes;       // for each code
     std::vector<std::uint32_t> others; // the rows without a code, in postcode order
     std::vector<Place> otherPlaces;    // theirs
+    std::uint64_t bytes = 0;           // of all rows
 };
 
 Buckets bucketsOf(const RowList& rows) {
@@ -135,6 +136,7 @@ Buckets bucketsOf(const RowList& rows) {
     while (other < b.others.size()) {
         placeOther();
     }
+    b.bytes = placed.byte;
     return b;
 }
 
@@ -227,13 +229,7 @@ std::vector<std::uint32_t> postcodeOrder(const RowList& rows) {
 RowList inPostcodeOrder(const RowList& rows) {
     Buckets buckets = bucketsOf(rows);
     const std::size_t n = rows.size();
-    std::uint64_t bytes = 0;
-    for (const CodeRows& c : buckets.codes) {
-        bytes += c.bytes;
-    }
-    for (const std::uint32_t i : buckets.others) {
-        bytes += rows[i].size();
-    }
+    const std::uint64_t bytes = buckets.bytes;
 
     // The rows are copied to their places in list order, so that the list is read straight
     // through, and each row's end goes to the offset after its place. (Both are left
