@@ -1,9 +1,6 @@
 #include "core/datafile.h"
 
-#include "core/apperror.h"
-
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #ifdef _WIN32
@@ -32,59 +29,60 @@ bool isSeparator(std::filesystem::path::value_type c) {
 #endif
 }
 
-[[noreturn]] void failToOpen(const std::filesystem::path& file) {
-    throw AppError("Cannot open file " + displayPath(file));
-}
+// The file opened for reading, with the size it says it has; -1 when it cannot be opened or
+// is no regular file.
+struct OpenFile {
+    int descriptor = -1;
+    std::size_t size = 0;
+};
 
 #ifdef _WIN32
-using Descriptor = int;
-int readSome(Descriptor fd, char* into, std::size_t size) {
-    return _read(fd, into, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
-}
-void closeDescriptor(Descriptor fd) {
-    _close(fd);
-}
-
-Descriptor openRegularFile(const std::filesystem::path& file, std::size_t& size) {
+OpenFile openRegularFile(const std::filesystem::path& file) {
     int fd = -1;
     // Other readers are welcome; writers are kept out while we read.
     if (_wsopen_s(&fd, file.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYWR, 0) != 0) {
-        failToOpen(file);
+        return {};
     }
     struct _stat64 info {};
     if (_fstat64(fd, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
         _close(fd);
-        failToOpen(file);
+        return {};
     }
-    size = static_cast<std::size_t>(info.st_size);
-    return fd;
+    return {fd, static_cast<std::size_t>(info.st_size)};
+}
+
+long readSome(int fd, char* into, std::size_t size) {
+    return _read(fd, into, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
+
+void closeFile(int fd) {
+    _close(fd);
 }
 #else
-using Descriptor = int;
-long readSome(Descriptor fd, char* into, std::size_t size) {
+OpenFile openRegularFile(const std::filesystem::path& file) {
+    // O_NONBLOCK: opening a named pipe must not wait for a writer; it is refused below.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return {};
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {};
+    }
+    return {fd, static_cast<std::size_t>(info.st_size)};
+}
+
+long readSome(int fd, char* into, std::size_t size) {
     ssize_t got;
     do {
         got = ::read(fd, into, size);
     } while (got < 0 && errno == EINTR);
     return static_cast<long>(got);
 }
-void closeDescriptor(Descriptor fd) {
-    ::close(fd);
-}
 
-Descriptor openRegularFile(const std::filesystem::path& file, std::size_t& size) {
-    // O_NONBLOCK: opening a named pipe must not wait for a writer; it is refused below.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        failToOpen(file);
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        failToOpen(file);
-    }
-    size = static_cast<std::size_t>(info.st_size);
-    return fd;
+void closeFile(int fd) {
+    ::close(fd);
 }
 #endif
 
@@ -102,37 +100,36 @@ std::filesystem::path dataFilePath(const std::filesystem::path& folder) {
     return std::filesystem::path(std::move(name));
 }
 
-RowList loadDataFile(const std::filesystem::path& file) {
-    std::size_t capacity = 0;
-    const Descriptor fd = openRegularFile(file, capacity);
-
-    // The buffer is left uninitialised: the read is the first to write it.
-    LargeArray<char> bytes(capacity);
+std::optional<RowStore> loadDataFile(const std::filesystem::path& file) {
+    const OpenFile opened = openRegularFile(file);
+    if (opened.descriptor < 0) {
+        return std::nullopt;
+    }
+    // Read into a buffer of the size the file says it has; should the file have grown since,
+    // the buffer grows to take what follows.
+    std::string text(opened.size, '\0');
     std::size_t filled = 0;
     char more[65536];
     for (;;) {
-        // Read into the buffer sized from the file's length; should the file have grown
-        // since, the buffer grows to take what follows.
-        const bool inBuffer = filled < bytes.size();
-        char* into = inBuffer ? bytes.data() + filled : more;
-        const std::size_t room = inBuffer ? bytes.size() - filled : sizeof more;
-        const auto got = readSome(fd, into, room);
+        const bool inBuffer = filled < text.size();
+        char* into = inBuffer ? text.data() + filled : more;
+        const std::size_t room = inBuffer ? text.size() - filled : sizeof more;
+        const long got = readSome(opened.descriptor, into, room);
         if (got < 0) {
-            closeDescriptor(fd);
-            failToOpen(file);
+            closeFile(opened.descriptor);
+            return std::nullopt;
         }
         if (got == 0) {
             break;
         }
         if (!inBuffer) {
-            bytes.resize(std::max(2 * bytes.size(), filled + sizeof more));
-            std::memcpy(bytes.data() + filled, more, static_cast<std::size_t>(got));
+            text.append(more, static_cast<std::size_t>(got));
         }
         filled += static_cast<std::size_t>(got);
     }
-    bytes.resize(filled);
-    closeDescriptor(fd);
-    return RowList::fromBuffer(std::move(bytes));
+    closeFile(opened.descriptor);
+    text.resize(filled);
+    return RowStore::fromText(std::move(text));
 }
 
 std::string displayPath(const std::filesystem::path& path) {

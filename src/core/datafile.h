@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/rowlist.h"
+#include "core/rowstore.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace kalvoro {
@@ -12,9 +13,9 @@ namespace kalvoro {
 std::filesystem::path dataFilePath(const std::filesystem::path& folder);
 
 // Reads a data file whole, read-only, and splits it into rows by the line rules of
-// RowList::fromText. Anything that is not a readable regular file (missing, a folder, a
-// pipe, a device, no access) fails at once with AppError "Cannot open file <path>".
-RowList loadDataFile(const std::filesystem::path& file);
+// RowStore::fromText. Nothing when it cannot be opened: anything that is not a readable
+// regular file (missing, a folder, a pipe, a device, no access) fails at once.
+std::optional<RowStore> loadDataFile(const std::filesystem::path& file);
 
 // The UTF-8 text of a path, for messages.
 std::string displayPath(const std::filesystem::path& path);

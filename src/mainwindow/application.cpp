@@ -1,6 +1,5 @@
 #include "mainwindow/application.h"
 
-#include "mainwindow/errorbox.h"
 #include "mainwindow/hints.h"
 
 #include <QIcon>
@@ -22,12 +21,6 @@ void Application::setLanguage(const QString& language) {
     translations_.reset();
     translations_ = std::make_unique<Translations>(language);
     setApplicationName(tr("Postcodes"));
-}
-
-bool Application::notify(QObject* receiver, QEvent* event) {
-    bool handled = false;
-    errorbox::guard([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
 }
 
 } // namespace kalvoro

@@ -8,15 +8,13 @@
 
 namespace kalvoro {
 
-// The application object: its title is "Postcodes" (in the program's language), and a failure that
-// leaves any event handler is shown in the error box instead of ending the program.
+// The application object: its title is "Postcodes" (in the program's language), the name the
+// desktop shows and the error box's caption.
 class Application : public QApplication {
     Q_OBJECT
 
 public:
     Application(int& argc, char** argv);
-
-    bool notify(QObject* receiver, QEvent* event) override;
 
     // Speaks the language ("nl", "fr" or "de") from here on: the program's texts and Qt's
     // own. At start it is the desktop's; windows made before a change keep their texts.

@@ -2,17 +2,18 @@
 
 #include "about/aboutdialog.h"
 #include "core/datafile.h"
+#include "core/search.h"
 #include "mainwindow/announcer.h"
 #include "mainwindow/codepage.h"
 #include "mainwindow/coolbar.h"
 #include "mainwindow/errorbox.h"
 #include "mainwindow/flattoolbar.h"
 #include "mainwindow/hints.h"
+#include "mainwindow/rowlistmodel.h"
 #include "mainwindow/rowlistview.h"
 #include "mainwindow/sortindicator.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -62,8 +63,7 @@ std::filesystem::path toPath(const QString& folder) {
 
 } // namespace
 
-MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent), lookup_([this] { startSortIndicator(); }), model_(lookup_.list()) {
+MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Belgische postcodes"));
     QFont font(QStringLiteral("Arial"));
@@ -82,6 +82,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     coolBar_->setTexture(QImage(QStringLiteral(":/images/coolbar-texture.png")));
     layout->addWidget(coolBar_);
 
+    model_ = new RowListModel(this);
     createActions();
     createToolBar();
     createSearchBox();
@@ -99,8 +100,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     resize(openingSize);
     setMinimumSize(smallestSize);
 
-    // A failure to load shows in the error box, and the window opens all the same.
-    errorbox::guard([&] { lookup_.load(dataFilePath(toPath(programFolder))); });
+    loadRows(programFolder);
     aboutDialog_ = new AboutDialog(this); // hidden until the tool bar asks for it
 }
 
@@ -108,6 +108,22 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::defaultProgramFolder() {
     return QCoreApplication::applicationDirPath();
+}
+
+void MainWindow::loadRows(const QString& programFolder) {
+    // A failure shows in the error box before the window, which then opens with an empty list.
+    const std::filesystem::path file = dataFilePath(toPath(programFolder));
+    std::optional<RowStore> rows = loadDataFile(file);
+    if (!rows) {
+        errorbox::show({Failure::Kind::CannotOpenFile, displayPath(file)});
+        return;
+    }
+    if (rows->size() > RowListModel::maxRows) {
+        errorbox::show({Failure::Kind::CannotListRows, {}});
+        return;
+    }
+    model_->setRows(PostcodeList(std::move(*rows)));
+    setCurrentRow(0);
 }
 
 void MainWindow::createActions() {
@@ -121,7 +137,6 @@ void MainWindow::createActions() {
     helpAction_ = makeAction("helpAction", "tool-help", tr("Help|Gebruik van de zoekfunctie"));
     infoAction_ = makeAction("infoAction", "tool-info", tr("Info|Informatie over dit programma"));
     exitAction_ = makeAction("exitAction", "tool-exit", tr("Exit|Verlaat dit programma"));
-    // These slots do not fail; should one, the event that ran it ends in the error box.
     connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
     connect(infoAction_, &QAction::triggered, this, &MainWindow::showInfo);
     // Closing takes the path of the close box.
@@ -181,21 +196,7 @@ void MainWindow::createList() {
     // The row height a list box gives this font: its character cell and one pixel between
     // rows (15 for Arial 12 px).
     placeList_->setRowHeight(QFontMetrics(placeList_->font()).height() + 1);
-    placeList_->setModel(&model_);
-    // The list knows the current row; the view shows it. A row the user picks in the view
-    // goes to the list, and the list tells the view of its new row like any other: the view
-    // is there already, so nothing more happens.
-    connect(&model_, &RowListModel::currentRowMoved, this, &MainWindow::showCurrentRow);
-    connect(&model_, &RowListModel::itemsReplaced, this, [this] {
-        // In another order the current row's number may stay, but not its place.
-        const int row = lookup_.list().currentRow();
-        showCurrentRow(row);
-        if (row >= 0) {
-            placeList_->scrollTo(model_.index(row));
-        }
-    });
-    connect(placeList_->selectionModel(), &QItemSelectionModel::currentChanged, &model_,
-            &RowListModel::pick);
+    placeList_->setModel(model_);
 }
 
 void MainWindow::createStatusBar() {
@@ -209,17 +210,6 @@ void MainWindow::createStatusBar() {
     announcer_->setObjectName(QStringLiteral("announcer"));
 }
 
-int MainWindow::rowHeight() const {
-    return placeList_->rowHeight();
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    // Every way of closing comes here and none can be refused: accepted before anything can
-    // fail.
-    event->accept();
-    lookup_.release();
-}
-
 void MainWindow::showInfo() {
     aboutDialog_->showInfo();
 }
@@ -228,38 +218,69 @@ void MainWindow::showHelp() {
     aboutDialog_->showHelp();
 }
 
-void MainWindow::startSortIndicator() {
-    sortIndicator_->open();
+bool MainWindow::startSortIndicator() {
+    if (!sortIndicator_->open()) {
+        return false;
+    }
     sortIndicator_->play(firstSortFrame, lastSortFrame);
+    return true;
 }
 
 void MainWindow::hideSortIndicator() {
     sortIndicator_->hide();
 }
 
-void MainWindow::searchNext() {
-    if (searchBox_->text().isEmpty()) {
+int MainWindow::currentRow() const {
+    const QModelIndex current = placeList_->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void MainWindow::setCurrentRow(int row) {
+    if (row < 0 || row >= model_->rowCount()) {
+        placeList_->selectionModel()->clear();
         return;
     }
-    // The one slot that fails by design (the sort indicator's clip may not open) shows its
-    // failure itself: unwinding through the search box's signal code would leave Qt's state
-    // half undone.
-    errorbox::guard([this] {
-        const std::string key = codepage::fromKeyboard(searchBox_->text());
-        // A search that stays on its only match finds nothing new, but the row is still the
-        // answer and is told again.
-        if (lookup_.searchNext(key) || lookup_.currentRowMatches(key)) {
-            announceCurrentRow();
-        } else {
-            announceMiss(searchBox_->text());
+    // The view scrolls to a new current row by itself. (It does not when the user clicks a
+    // row: under the mouse the row stays where it was picked, and scrolling it would select
+    // the row that comes under the pointer instead.)
+    placeList_->selectionModel()->setCurrentIndex(model_->index(row),
+                                                  QItemSelectionModel::ClearAndSelect);
+}
+
+void MainWindow::searchNext() {
+    const QString text = searchBox_->text();
+    if (text.isEmpty()) {
+        return;
+    }
+    const std::string key = searchKeyFor(codepage::fromKeyboard(text));
+    const SortOrder wanted = orderFor(key);
+    if (wanted != model_->order()) {
+        // Should the indicator fail, the order stays as it is and the search goes no further.
+        if (!startSortIndicator()) {
+            errorbox::show({Failure::Kind::CannotOpenClip, {}});
+            return;
         }
-    });
+        model_->setOrder(wanted);
+        setCurrentRow(0);
+    }
+    const int found = nextMatch(model_->rows(), model_->shownOrder(), wanted, currentRow(), key);
+    if (found >= 0) {
+        setCurrentRow(found);
+    }
+    // A search that stays on its only match finds nothing new, but the row is still the answer
+    // and is told again.
+    const int row = currentRow();
+    if (found >= 0 || (row >= 0 && rowMatches(model_->rowAt(row), wanted, key))) {
+        announceCurrentRow();
+    } else {
+        announceMiss(text);
+    }
 }
 
 void MainWindow::announceCurrentRow() {
-    const int row = lookup_.list().currentRow();
+    const int row = currentRow();
     if (row >= 0) {
-        announcer_->announce(model_.index(row).data(Qt::AccessibleTextRole).toString());
+        announcer_->announce(model_->index(row).data(Qt::AccessibleTextRole).toString());
     }
 }
 
@@ -268,9 +289,8 @@ void MainWindow::announceMiss(const QString& text) {
 }
 
 void MainWindow::moveCurrentRow(int key) {
-    DisplayedList& list = lookup_.list();
-    int i = list.currentRow();
-    const int rows = placeList_->height() / rowHeight();
+    int i = currentRow();
+    const int rows = placeList_->height() / placeList_->rowHeight();
     switch (key) {
     case Qt::Key_Down:
         i += 1;
@@ -289,10 +309,10 @@ void MainWindow::moveCurrentRow(int key) {
     }
     if (i < 0) {
         i = 0;
-    } else if (i > list.count() - 1) {
-        i = list.count() - 1;
+    } else if (i > model_->rowCount() - 1) {
+        i = model_->rowCount() - 1;
     }
-    list.setCurrentRow(i);
+    setCurrentRow(i);
     announceCurrentRow();
 }
 
@@ -324,18 +344,6 @@ bool MainWindow::event(QEvent* event) {
         return true;
     }
     return QMainWindow::event(event);
-}
-
-void MainWindow::showCurrentRow(int row) {
-    if (row < 0) {
-        placeList_->selectionModel()->clear();
-        return;
-    }
-    // The view scrolls to a new current row by itself. It does not when the user clicks a row:
-    // under the mouse the row stays where it was picked, and scrolling it would select
-    // the row that comes under the pointer instead.
-    placeList_->selectionModel()->setCurrentIndex(model_.index(row),
-                                                  QItemSelectionModel::ClearAndSelect);
 }
 
 } // namespace kalvoro

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "core/postcodelookup.h"
-#include "mainwindow/rowlistmodel.h"
-
 #include <QMainWindow>
 #include <QString>
 
@@ -17,6 +14,7 @@ class AboutDialog;
 class Announcer;
 class CoolBar;
 class FlatToolBar;
+class RowListModel;
 class RowListView;
 class SortIndicator;
 
@@ -34,14 +32,7 @@ public:
 
     static QString defaultProgramFolder();
 
-    // What the window shows, for reading.
-    const PostcodeLookup& lookup() const { return lookup_; }
-
-    // The height of one row of the list, from its font.
-    int rowHeight() const;
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -59,25 +50,26 @@ private:
     void createSearchBox();
     void createList();
     void createStatusBar();
+    void loadRows(const QString& programFolder);
 
-    // Shows the sort indicator and plays frames 12 to 23 once.
-    void startSortIndicator();
+    // Shows the sort indicator and plays frames 12 to 23 once; false when its clip cannot be
+    // read.
+    bool startSortIndicator();
+    // The current row of the list, the one the user sees selected; -1 for none.
+    int currentRow() const;
+    // Selects a row and scrolls it into view; a row outside the list leaves none selected.
+    void setCurrentRow(int row);
     // Moves the current row by Up, Down, Page Up or Page Down, within the list.
     void moveCurrentRow(int key);
     // Up and Down stop at the search box; Page Up and Page Down go on to it, which ignores
     // them. Returns whether the key stops here.
     bool searchBoxKeyPressed(const QKeyEvent* key);
-    // Makes the view show the list's current row (-1: none) and scroll to it.
-    void showCurrentRow(int row);
     // Tells a screen reader the current row, or that nothing was found, leaving its focus
     // in the search box.
     void announceCurrentRow();
     void announceMiss(const QString& text);
-    // The data, then its model: members go in the reverse order, and the widgets (children,
-    // deleted by QWidget after all members) only after both, so nothing that shows the list
-    // outlives it. The view lets go of a model that goes before it.
-    PostcodeLookup lookup_;
-    RowListModel model_;
+
+    RowListModel* model_ = nullptr;
 
     QAction* helpAction_ = nullptr;
     QAction* infoAction_ = nullptr;

@@ -1,44 +1,49 @@
 #pragma once
 
-#include "core/displayedlist.h"
+#include "core/postcodelist.h"
 
 #include <QAbstractListModel>
 
+#include <climits>
+#include <string_view>
+
 namespace kalvoro {
 
-// Shows a DisplayedList to a Qt view: one item a row, the row's bytes decoded for the screen
-// only when the view asks for them, so a million rows cost nothing until they are seen. It
-// follows the list from its construction to its destruction, so it must not outlive it.
-class RowListModel : public QAbstractListModel, private DisplayedList::Observer {
+// The rows of the data file as a list, in name order or in postcode order. Each row's bytes
+// are decoded for the screen only when a view asks for them, so a million rows cost nothing
+// until they are seen.
+class RowListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    explicit RowListModel(DisplayedList& list, QObject* parent = nullptr);
-    ~RowListModel() override;
+    // Rows are numbered with int, as Qt's views number them.
+    static constexpr std::size_t maxRows = INT_MAX;
+
+    explicit RowListModel(QObject* parent = nullptr);
+
+    // Shows these rows (at most maxRows), in name order.
+    void setRows(PostcodeList rows);
+
+    // Shows the rows in the given order. A change of order resets the model: views forget
+    // their current row and selection.
+    void setOrder(SortOrder order);
+    SortOrder order() const { return order_; }
+
+    const RowStore& rows() const { return list_.rows(); }
+    // The row numbers in the order shown.
+    const RowOrder& shownOrder() const { return list_.order(order_); }
+    // The bytes of the row at a place of the list (0 to rowCount() - 1).
+    std::string_view rowAt(int place) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // The view shows no headers; a screen reader would still read their numbers.
+    // The list shows no headers; a screen reader would still read their numbers.
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-public slots:
-    // A row the user picked in a view (invalid: none) becomes the list's current row.
-    void pick(const QModelIndex& current);
-
-signals:
-    // The list's current row changed (-1: none); views follow.
-    void currentRowMoved(int row);
-    // The items were replaced or reordered; views show the current row again.
-    void itemsReplaced();
-
 private:
-    void itemsAboutToChange(int newCount) override;
-    void itemsChanged() override;
-    void currentRowChanged(int row) override;
-
-    DisplayedList& list_;
-    bool resetting_ = false; // the change alters the number of rows
+    PostcodeList list_;
+    SortOrder order_ = SortOrder::Name;
 };
 
 } // namespace kalvoro

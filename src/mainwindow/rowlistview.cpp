@@ -9,26 +9,39 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace kalvoro {
 
-RowListView::RowListView(QWidget* parent) : QTableView(parent) {
-    horizontalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(1);
-    setShowGrid(false);
+namespace {
+
+constexpr double selectionContrast = 5.5;
+
+// Draws the rows as the style does, at the list's row height.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    explicit RowDelegate(RowListView* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), list_->rowHeight()};
+    }
+
+private:
+    const RowListView* list_;
+};
+
+} // namespace
+
+RowListView::RowListView(QWidget* parent) : QListView(parent) {
+    // Every row is as high as the first: the view lays out a million rows without asking each.
+    setUniformItemSizes(true);
+    setItemDelegate(new RowDelegate(this));
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
-    setCornerButtonEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(false); // Tab leaves the list, as in any list box
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -44,11 +57,10 @@ RowListView::RowListView(QWidget* parent) : QTableView(parent) {
     keepSelectionReadable();
 }
 
-namespace {
-
-constexpr double selectionContrast = 5.5;
-
-} // namespace
+void RowListView::setRowHeight(int height) {
+    rowHeight_ = height;
+    doItemsLayout();
+}
 
 void RowListView::keepSelectionReadable() {
     adjustingPalette_ = true;
@@ -80,7 +92,7 @@ void RowListView::changeEvent(QEvent* event) {
         !adjustingPalette_) {
         keepSelectionReadable();
     }
-    QTableView::changeEvent(event);
+    QListView::changeEvent(event);
 }
 
 void RowListView::copyCurrentRow() {
@@ -90,16 +102,6 @@ void RowListView::copyCurrentRow() {
     }
     // The row as it is read out, without the blanks that line up the columns.
     QGuiApplication::clipboard()->setText(current.data(Qt::AccessibleTextRole).toString());
-}
-
-QModelIndex RowListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
-    // In a table Home and End go to the first and last cell of the row, which in one column
-    // is where the cursor already is; a list box goes to the first and last row.
-    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
-    if ((cursorAction == MoveHome || cursorAction == MoveEnd) && rows > 0) {
-        return model()->index(cursorAction == MoveHome ? 0 : rows - 1, 0, rootIndex());
-    }
-    return QTableView::moveCursor(cursorAction, modifiers);
 }
 
 void RowListView::contextMenuEvent(QContextMenuEvent* event) {
@@ -118,47 +120,37 @@ void RowListView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-void RowListView::setRowHeight(int height) {
-    verticalHeader()->setDefaultSectionSize(height);
-}
-
-int RowListView::rowHeight() const {
-    return verticalHeader()->defaultSectionSize();
-}
-
 void RowListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (!hasFocus()) {
-        // The table view would report the new current cell as focused, and a screen reader
-        // would then take the keyboard to be in the list while it is in the search box.
+        // The list view would report the new current row as focused, and a screen reader would
+        // then take the keyboard to be in the list while it is in the search box.
         QAbstractItemView::currentChanged(current, previous);
         return;
     }
-    QTableView::currentChanged(current, previous);
+    QListView::currentChanged(current, previous);
 }
 
 void RowListView::focusInEvent(QFocusEvent* event) {
-    QTableView::focusInEvent(event);
-    // The view's own focus report comes after this handler; the cell's must come after that
-    // one, or the reader stops at the table and never reads the row.
-    QTimer::singleShot(0, this, [this] { reportFocusedCell(); });
+    QListView::focusInEvent(event);
+    // The view reports itself as focused, not its current row, and the reader would stop at the
+    // list without reading the row. The row's report must come after the view's own, which
+    // follows this handler.
+    QTimer::singleShot(0, this, [this] { reportFocusedRow(); });
 }
 
-void RowListView::reportFocusedCell() {
+void RowListView::reportFocusedRow() {
     const QModelIndex current = currentIndex();
     if (!current.isValid() || !hasFocus() || !QAccessible::isActive()) {
         return;
     }
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
-    if (!cells) {
-        return;
-    }
-    QAccessibleInterface* cell = cells->cellAt(current.row(), current.column());
-    if (!cell) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* rows = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* row = rows ? rows->cellAt(current.row(), 0) : nullptr;
+    if (!row) {
         return;
     }
     QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(table->indexOfChild(cell));
+    focus.setChild(list->indexOfChild(row));
     QAccessible::updateAccessibility(&focus);
 }
 

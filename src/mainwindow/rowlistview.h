@@ -1,30 +1,28 @@
 #pragma once
 
-#include <QTableView>
+#include <QListView>
 
 class QAction;
 
 namespace kalvoro {
 
-// The list of rows: one column of text lines of one fixed height, no headers, no grid, one
-// row selected at a time. A table view underneath, because its rows cost nothing until they
-// are drawn: a list view lays out every row again on each change, some 70 ms for a million.
-// It answers the keys of a list box: Home and End go to the first and last row, Ctrl+C and
-// the right-click menu copy the current row as a person writes it ("5030 Gembloux").
-class RowListView : public QTableView {
+// The list of rows: text lines of one fixed height, one row selected at a time. It answers the
+// keys of a list box (Home and End go to the first and last row), and Ctrl+C and the
+// right-click menu copy the current row as a person writes it ("5030 Gembloux").
+class RowListView : public QListView {
     Q_OBJECT
 
 public:
     explicit RowListView(QWidget* parent = nullptr);
 
+    // The height of every row, in pixels.
     void setRowHeight(int height);
-    int rowHeight() const;
+    int rowHeight() const { return rowHeight_; }
 
 public slots:
     void copyCurrentRow();
 
 protected:
-    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -35,10 +33,11 @@ private:
     // reads well on it; a light desktop's selection stays as it is.
     void keepSelectionReadable();
 
-    // Tells a screen reader that the current row's cell has the focus.
-    void reportFocusedCell();
+    // Tells a screen reader that the current row has the focus.
+    void reportFocusedRow();
 
     QAction* copyAction_ = nullptr;
+    int rowHeight_ = 0;
     bool adjustingPalette_ = false;
 };
 

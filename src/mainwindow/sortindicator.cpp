@@ -1,7 +1,5 @@
 #include "mainwindow/sortindicator.h"
 
-#include "core/apperror.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -17,17 +15,18 @@ SortIndicator::SortIndicator(QWidget* parent)
     connect(&timeLine_, &QTimeLine::finished, this, &SortIndicator::stopped);
 }
 
-void SortIndicator::open() {
+bool SortIndicator::open() {
     if (clip_.isNull() || openedPath_ != clipPath_) {
         clip_ = QImage(clipPath_);
         openedPath_ = clipPath_;
         if (clip_.isNull() || clip_.width() < frameCount) {
             clip_ = QImage();
             hide();
-            throw AppError("Cannot open AVI");
+            return false;
         }
     }
     show();
+    return true;
 }
 
 void SortIndicator::play(int first, int last) {

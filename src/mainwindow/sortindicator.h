@@ -23,9 +23,9 @@ public:
     // Where the clip comes from; a resource of the program unless a test says otherwise.
     void setClip(const QString& path) { clipPath_ = path; }
 
-    // Shows the box, opening the clip; fails with "Cannot open AVI" when the clip cannot be
-    // read, and then leaves the box hidden.
-    void open();
+    // Shows the box, opening the clip. False when the clip cannot be read: the box then stays
+    // hidden.
+    bool open();
 
     // Plays frames first to last (1-based) once, without waiting for them.
     void play(int first, int last);

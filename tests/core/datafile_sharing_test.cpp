@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -85,8 +86,7 @@ TEST(DataFileSharing, FileHeldOpenForWritingElsewhereFailsToOpen) {
     const fs::path file = dir.write("postc.dat", "1000    Brussel\r\n9000    Gent\r\n");
     const OtherProcessHolding writer(L"write", file);
     ASSERT_TRUE(writer.held());
-    EXPECT_EQ(test::appErrorOf([&] { loadDataFile(file); }),
-              "Cannot open file " + displayPath(file));
+    EXPECT_FALSE(loadDataFile(file).has_value());
 }
 
 TEST(DataFileSharing, FileOpenForReadingElsewhereLoads) {
@@ -94,8 +94,9 @@ TEST(DataFileSharing, FileOpenForReadingElsewhereLoads) {
     const fs::path file = dir.write("postc.dat", "1000    Brussel\r\n9000    Gent\r\n");
     const OtherProcessHolding reader(L"read", file);
     ASSERT_TRUE(reader.held());
-    EXPECT_EQ(test::rowsOf(loadDataFile(file)),
-              (std::vector<std::string>{"1000    Brussel", "9000    Gent"}));
+    const std::optional<RowStore> rows = loadDataFile(file);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(test::rowsOf(*rows), (std::vector<std::string>{"1000    Brussel", "9000    Gent"}));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "core/collation.h"
 #include "core/datafile.h"
-#include "core/postcodelookup.h"
 #include "core/rowlayout.h"
 #include "testsupport.h"
 
@@ -21,12 +20,23 @@ std::filesystem::path shippedFile() {
     return dataFilePath(std::filesystem::path(KALVORO_TEST_DATA_FILE).parent_path());
 }
 
+RowStore shippedRows() {
+    std::optional<RowStore> rows = loadDataFile(shippedFile());
+    EXPECT_TRUE(rows.has_value());
+    return rows ? std::move(*rows) : RowStore();
+}
+
+// The shipped rows, as a search session on them sees them.
+test::Session shippedSession() {
+    return test::Session(test::rowsOf(shippedRows()));
+}
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 TEST(ShippedData, LoadsWellFormedRows) {
-    const RowList rows = loadDataFile(shippedFile());
+    const RowStore rows = shippedRows();
     ASSERT_GT(rows.size(), 2500u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string_view row = rows[i];
@@ -40,7 +50,7 @@ TEST(ShippedData, LoadsWellFormedRows) {
 }
 
 TEST(ShippedData, IsInNameOrder) {
-    const RowList rows = loadDataFile(shippedFile());
+    const RowStore rows = shippedRows();
     for (std::size_t i = 1; i < rows.size(); ++i) {
         EXPECT_LT(compareNameOrder(rows[i - 1], rows[i]), 0)
             << "rows " << i - 1 << " and " << i << ": '" << rows[i - 1] << "', '" << rows[i] << "'";
@@ -49,7 +59,7 @@ TEST(ShippedData, IsInNameOrder) {
 
 // The blemishes that the old table had: control characters, stray quotes, names doubled.
 TEST(ShippedData, NamesAreClean) {
-    const RowList rows = loadDataFile(shippedFile());
+    const RowStore rows = shippedRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string_view name = rowlayout::nameOf(rows[i]);
         SCOPED_TRACE("row " + std::to_string(i) + ": " + std::string(rows[i]));
@@ -77,7 +87,7 @@ TEST(ShippedData, NamesAreClean) {
 // No code has two names that differ only in case, accents or punctuation
 // ("Butgenbach" and "Bütgenbach", "Woluwe-" and "Woluwé-Saint-Lambert").
 TEST(ShippedData, NoNearDuplicatesUnderOneCode) {
-    const RowList rows = loadDataFile(shippedFile());
+    const RowStore rows = shippedRows();
     std::map<std::string, std::string> seen; // code and letters -> row
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string key = std::string(rowlayout::codeOf(rows[i])) +
@@ -89,7 +99,7 @@ TEST(ShippedData, NoNearDuplicatesUnderOneCode) {
 
 // Brussels' municipalities by their Dutch and their French names, each under its code.
 TEST(ShippedData, BrusselsInDutchAndFrench) {
-    const RowList rows = loadDataFile(shippedFile());
+    const RowStore rows = shippedRows();
     std::set<std::string, std::less<>> all;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         all.emplace(rows[i]);
@@ -122,10 +132,10 @@ TEST(ShippedData, BrusselsInDutchAndFrench) {
 }
 
 // The rows that pressing Enter again and again with one key visits, from the top, in order.
-std::vector<std::string> visits(PostcodeLookup& lookup, std::string_view key) {
+std::vector<std::string> visits(test::Session& session, std::string_view key) {
     std::vector<std::string> rows;
-    while (lookup.searchNext(key)) {
-        const std::string row(lookup.list().item(lookup.list().currentRow()));
+    while (session.enter(key)) {
+        const std::string row = session.currentRow();
         if (!rows.empty() && row == rows.front()) {
             break;
         }
@@ -159,9 +169,8 @@ TEST(ShippedData, EverydaySearches) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        PostcodeLookup lookup;
-        lookup.load(shippedFile());
-        const std::vector<std::string> rows = visits(lookup, c.key);
+        test::Session session = shippedSession();
+        const std::vector<std::string> rows = visits(session, c.key);
         ASSERT_GE(rows.size(), c.first.size());
         EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + c.first.size()), c.first);
         if (c.among) {
@@ -170,16 +179,12 @@ TEST(ShippedData, EverydaySearches) {
     }
 }
 
-TEST(ShippedData, RoundTripOfTheOrdersGivesBackTheFile) {
-    PostcodeLookup lookup;
-    lookup.load(shippedFile());
-    const auto file = test::rowsOf(*lookup.fullList());
-    lookup.sortOnPostcode();
-    for (int i = 1; i < lookup.list().count(); ++i) {
-        ASSERT_LE(lookup.list().item(i - 1).substr(0, 4), lookup.list().item(i).substr(0, 4));
+TEST(ShippedData, PostcodeOrderHasTheCodesAscending) {
+    const PostcodeList list(shippedRows());
+    const RowOrder& order = list.order(SortOrder::Postcode);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        ASSERT_LE(list.rows()[order[i - 1]].substr(0, 4), list.rows()[order[i]].substr(0, 4));
     }
-    lookup.sortOnName();
-    EXPECT_EQ(test::rowsOf(lookup.list().rows()), file);
 }
 
 const char* const liege = "4000    Li\xE8ge";
@@ -188,34 +193,27 @@ class FindsLiege : public testing::TestWithParam<const char*> {};
 
 // Keys as the search box hands them over: Windows-1252 bytes.
 TEST_P(FindsLiege, FromTheTopOfTheList) {
-    PostcodeLookup lookup;
-    lookup.load(shippedFile());
-    ASSERT_TRUE(lookup.searchNext(GetParam()));
-    EXPECT_EQ(lookup.list().item(lookup.list().currentRow()), liege);
+    test::Session session = shippedSession();
+    ASSERT_TRUE(session.enter(GetParam()));
+    EXPECT_EQ(session.currentRow(), liege);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FindsLiege,
                          testing::Values("liege", "LIEGE", "Li\xE8ge", "li\xE9Ge", "Li\xEAgE"));
 
 TEST(ShippedData, CapitalAccentedKeyDoesNotFindLiege) {
-    PostcodeLookup lookup;
-    lookup.load(shippedFile());
-    // Walk every match there is, from every start: none of them may be Liège.
-    for (int i = 0; i < lookup.list().count(); ++i) {
-        if (!lookup.searchNext("LI\xC8GE")) {
-            break;
-        }
-        ASSERT_NE(lookup.list().item(lookup.list().currentRow()), liege);
+    test::Session session = shippedSession();
+    // Walk every match there is: none of them may be Liège.
+    for (const std::string& row : visits(session, "LI\xC8GE")) {
+        ASSERT_NE(row, liege);
     }
-    EXPECT_EQ(lookup.list().currentRow(), 0);
 }
 
 TEST(ShippedData, PostcodeKeyFindsTheRowsOfThatCode) {
-    PostcodeLookup lookup;
-    lookup.load(shippedFile());
-    ASSERT_TRUE(lookup.searchNext("4000"));
-    EXPECT_TRUE(lookup.list().sorted());
-    EXPECT_EQ(lookup.list().item(lookup.list().currentRow()).substr(0, 4), "4000");
+    test::Session session = shippedSession();
+    ASSERT_TRUE(session.enter("4000"));
+    EXPECT_EQ(session.shown, SortOrder::Postcode);
+    EXPECT_EQ(session.currentRow().substr(0, 4), "4000");
 }
 
 } // namespace

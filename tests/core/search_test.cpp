@@ -1,43 +1,22 @@
-#include "core/datafile.h"
-#include "core/normalize.h"
-#include "core/postcodelookup.h"
+// The search: from a typed text to the next row that begins with it, in the order the text
+// asks for, hostile texts and rows included.
+
+#include "core/search.h"
+#include "reference.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace kalvoro {
 namespace {
 
-// A lookup loaded from a data file written for the test, with a sort indicator that counts
-// its starts and can be made to fail as a missing animation clip does.
-class Lookup {
-public:
-    explicit Lookup(const std::vector<std::string>& rows)
-        : lookup_([this] {
-              if (indicatorFails) {
-                  throw AppError("Cannot open AVI");
-              }
-              ++indicatorStarts;
-          }) {
-        lookup_.load(dir_.write("postc.dat", test::fileText(rows)));
-    }
-
-    PostcodeLookup* operator->() { return &lookup_; }
-    DisplayedList& list() { return lookup_.list(); }
-    std::vector<std::string> shown() const { return test::rowsOf(lookup_.list().rows()); }
-
-    bool indicatorFails = false;
-    int indicatorStarts = 0;
-
-private:
-    test::TempDir dir_;
-    PostcodeLookup lookup_;
-};
+using test::Session;
 
 // In name order, as the data file has it.
 const std::vector<std::string> places = {
@@ -90,19 +69,19 @@ class Walk : public testing::TestWithParam<WalkCase> {};
 
 TEST_P(Walk, StopsAtTheExpectedRows) {
     const WalkCase& c = GetParam();
-    Lookup lookup(c.rows);
+    Session session(c.rows);
     if (c.startSorted) {
-        lookup->sortOnPostcode();
+        session.show(SortOrder::Postcode);
     }
     if (c.startRow) {
-        lookup.list().setCurrentRow(*c.startRow);
+        session.current = *c.startRow;
     }
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         const Step& step = c.steps[i];
         SCOPED_TRACE("step " + std::to_string(i) + ", key '" + step.key + "'");
-        EXPECT_EQ(lookup->searchNext(step.key), step.found);
-        EXPECT_EQ(lookup.list().sorted(), step.sorted);
-        ASSERT_EQ(lookup.list().currentRow(), step.row);
+        EXPECT_EQ(session.enter(step.key), step.found);
+        EXPECT_EQ(session.shown == SortOrder::Postcode, step.sorted);
+        ASSERT_EQ(session.current, step.row);
     }
 }
 
@@ -231,241 +210,265 @@ TEST(Search, Key100StopsInTurnAtEveryCodeFrom1000To1009) {
     for (int code = 1009; code >= 1000; --code) {
         rows.push_back(std::to_string(code) + "    Plaats");
     }
-    Lookup lookup(rows);
+    Session session(rows);
     std::vector<std::string> codes;
     for (int i = 0; i < 11; ++i) {
-        ASSERT_TRUE(lookup->searchNext("100"));
-        codes.push_back(std::string(lookup.list().item(lookup.list().currentRow()).substr(0, 4)));
+        ASSERT_TRUE(session.enter("100"));
+        codes.push_back(session.currentRow().substr(0, 4));
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"1000", "1001", "1002", "1003", "1004", "1005",
                                                "1006", "1007", "1008", "1009", "1000"}));
 }
 
-TEST(Search, TheIndicatorStartsOnlyWhenTheOrderChanges) {
-    Lookup lookup(places);
-    lookup->searchNext("aa");
-    EXPECT_EQ(lookup.indicatorStarts, 0);
-    lookup->searchNext("1000");
-    lookup->searchNext("4000");
-    EXPECT_EQ(lookup.indicatorStarts, 1);
-    lookup->searchNext("luik");
-    lookup->searchNext("aa");
-    EXPECT_EQ(lookup.indicatorStarts, 2);
-}
-
-// ---- Empty list ---------------------------------------------------------------------------
-
-class EmptyList : public testing::TestWithParam<const char*> {};
-
-TEST_P(EmptyList, SearchFindsNothingAndRaisesNothingButStillChangesOrder) {
-    Lookup lookup(std::vector<std::string>{});
-    ASSERT_EQ(lookup.list().count(), 0);
-    const std::string key = GetParam();
-    bool found = true;
-    EXPECT_NO_THROW(found = lookup->searchNext(key));
-    EXPECT_FALSE(found);
-    EXPECT_EQ(lookup.list().sorted(), isNumericKey(normalize(key)));
-    EXPECT_EQ(lookup.list().currentRow(), -1);
-    EXPECT_EQ(lookup.indicatorStarts, lookup.list().sorted() ? 1 : 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, EmptyList, testing::Values("1000", "liege", "12345", " "));
-
-// ---- The current row against a key ---------------------------------------------------------
-
-struct CurrentRowCase {
+struct MatchCase {
     const char* name;
-    std::vector<std::string> rows;
-    bool sorted;    // postcode order when asked
-    int currentRow; // -1: none
-    std::string key;
+    std::string row;
+    SortOrder shown;
+    std::string typed;
     bool matches;
 };
 
-void PrintTo(const CurrentRowCase& c, std::ostream* os) {
+void PrintTo(const MatchCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class CurrentRow : public testing::TestWithParam<CurrentRowCase> {};
+class RowMatches : public testing::TestWithParam<MatchCase> {};
 
-TEST_P(CurrentRow, MatchesAsTheSearchComparesAndChangesNothing) {
-    const CurrentRowCase& c = GetParam();
-    Lookup lookup(c.rows);
-    if (c.sorted) {
-        lookup->sortOnPostcode();
-    }
-    lookup.list().setCurrentRow(c.currentRow);
-    const std::vector<std::string> before = lookup.shown();
-    EXPECT_EQ(lookup->currentRowMatches(c.key), c.matches);
-    EXPECT_EQ(lookup.shown(), before);
-    EXPECT_EQ(lookup.list().currentRow(), c.currentRow);
-    EXPECT_EQ(lookup.list().sorted(), c.sorted);
-    EXPECT_EQ(lookup.indicatorStarts, c.sorted ? 1 : 0);
+TEST_P(RowMatches, ByTheCodeOrTheNameAsTheOrderShown) {
+    const MatchCase& c = GetParam();
+    EXPECT_EQ(rowMatches(c.row, c.shown, searchKeyFor(c.typed)), c.matches);
 }
 
-const CurrentRowCase currentRowCases[] = {
-    {"NameBeginsWithTheKey", places, false, 7, "li", true},
-    {"NameFoldedAsTheSearchFolds", places, false, 7, "LIEGE", true},
-    {"NameDoesNotBeginWithTheKey", places, false, 7, "luik", false},
-    {"KeyLongerThanTheName", places, false, 6, "brussels", false},
-    {"CodeInPostcodeOrder", places, true, 0, "1000", true},
-    {"CodeBeginning", places, true, 1, "16", true},
-    {"OtherCodeInPostcodeOrder", places, true, 0, "1640", false},
-    // The order is the list's own: a code in name order compares the names.
-    {"CodeKeyInNameOrderComparesTheName", places, false, 6, "1000", false},
-    {"NameKeyInPostcodeOrderComparesTheCode", placesByPostcode, true, 0, "brussel", false},
-    {"NoCurrentRow", places, false, -1, "'s", false},
-    {"EmptyList", {}, false, -1, "aa", false},
+const MatchCase matchCases[] = {
+    {"NameBeginsWithTheKey", "4000    Li\xE8ge", SortOrder::Name, "li", true},
+    {"NameFoldedAsTheSearchFolds", "4000    Li\xE8ge", SortOrder::Name, "LIEGE", true},
+    {"NameDoesNotBeginWithTheKey", "4000    Li\xE8ge", SortOrder::Name, "luik", false},
+    {"KeyLongerThanTheName", "1000    Brussel", SortOrder::Name, "brussels", false},
+    {"CodeInPostcodeOrder", "1000    Brussel", SortOrder::Postcode, "1000", true},
+    {"CodeBeginning", "1640    Sint-Genesius-Rode", SortOrder::Postcode, "16", true},
+    {"OtherCode", "1000    Brussel", SortOrder::Postcode, "1640", false},
+    // The order shown decides what is compared: a code in name order compares the name.
+    {"CodeKeyInNameOrderComparesTheName", "1000    Brussel", SortOrder::Name, "1000", false},
+    {"NameKeyInPostcodeOrderComparesTheCode", "1000    Brussel", SortOrder::Postcode, "brussel",
+     false},
+    {"RowShorterThanTheNameColumn", "1000", SortOrder::Name, "", false},
+    {"EmptyKeyAfterTheNameColumn", "1000    ", SortOrder::Name, "", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, CurrentRow, testing::ValuesIn(currentRowCases),
-                         [](const testing::TestParamInfo<CurrentRowCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Table, RowMatches, testing::ValuesIn(matchCases),
+                         [](const testing::TestParamInfo<MatchCase>& info) {
                              return std::string(info.param.name);
                          });
 
-TEST(Search, AStayingSearchOnTheOnlyMatchIsToldFromAMiss) {
-    Lookup lookup(places);
-    ASSERT_TRUE(lookup->searchNext("brussel"));
-    ASSERT_EQ(lookup.list().currentRow(), 6);
-    // The only match is where the search starts, and the start row is never tested.
-    EXPECT_FALSE(lookup->searchNext("brussel"));
-    EXPECT_EQ(lookup.list().currentRow(), 6);
-    EXPECT_TRUE(lookup->currentRowMatches("brussel"));
-    EXPECT_FALSE(lookup->searchNext("zzzz"));
-    EXPECT_FALSE(lookup->currentRowMatches("zzzz"));
+// ---- The walk against the tests' model, on rows of every kind ----------------------------------
+
+TEST(Search, FollowsTheModelOnMixedRows) {
+    // Rows and keys drawn from bytes that the fold joins or keeps apart, codes and names, short
+    // and empty rows: every search, in both orders, from every current row.
+    const std::vector<std::string> rows = {"1000    Aalst",
+                                           "1000    aalst",
+                                           "1000    \xC0"
+                                           "alst",
+                                           "1001    Li\xE8ge",
+                                           "1001    LIEGE",
+                                           "1001    Li\xC8ge",
+                                           "10",
+                                           "",
+                                           "1000",
+                                           "1000    ",
+                                           "100     A",
+                                           "2000    \xE9\xE9",
+                                           "2000    EE",
+                                           "abc",
+                                           "9999    z",
+                                           "0000    A-B",
+                                           " 1000   A"};
+    const std::vector<std::string> keys = {
+        "a", "A",  "\xE0", "aa",   "aal",   "li",   "lie", "LI\xC8", "li\xE8ge",
+        "1", "10", "100",  "1000", "10000", "2",    "e",   "ee",     "\xC9",
+        " ", "z",  "a-",   "",     "0",     "9999", "abc"};
+    Session session(rows);
+    for (const SortOrder order : {SortOrder::Name, SortOrder::Postcode}) {
+        std::vector<std::string> shown;
+        for (const std::uint32_t row : session.list.order(order)) {
+            shown.emplace_back(session.list.rows()[row]);
+        }
+        for (const std::string& typed : keys) {
+            const std::string key = searchKeyFor(typed);
+            ASSERT_EQ(key, reference::keyFor(typed));
+            ASSERT_EQ(orderFor(key) == SortOrder::Postcode, reference::asksForPostcodeOrder(key));
+            for (int current = -1; current < static_cast<int>(rows.size()); ++current) {
+                EXPECT_EQ(
+                    nextMatch(session.list.rows(), session.list.order(order), order, current, key),
+                    reference::nextMatch(shown, current, order == SortOrder::Postcode, key))
+                    << "key '" << typed << "' from " << current << " in "
+                    << (order == SortOrder::Postcode ? "postcode" : "name") << " order";
+            }
+        }
+    }
 }
 
-TEST(Search, MissingFileLeavesAListThatSearchesQuietly) {
-    test::TempDir dir;
-    PostcodeLookup lookup;
-    EXPECT_THROW(lookup.load(dataFilePath(dir.path())), AppError);
-    EXPECT_NO_THROW(EXPECT_FALSE(lookup.searchNext("1000")));
-    EXPECT_TRUE(lookup.list().sorted());
-    EXPECT_NO_THROW(EXPECT_FALSE(lookup.searchNext("gent")));
-    EXPECT_FALSE(lookup.list().sorted());
-    EXPECT_EQ(lookup.list().currentRow(), -1);
+// ---- An empty list ----------------------------------------------------------------------------
+
+TEST(Search, AnEmptyListFindsNothingWhateverTheText) {
+    Session session({});
+    for (const std::string& typed :
+         {std::string("liege"), std::string("1000"), std::string(1u << 16, ' '),
+          std::string("\xFF\x81"), std::string("\0", 1), std::string("12345")}) {
+        EXPECT_FALSE(session.enter(typed));
+        EXPECT_EQ(session.current, -1);
+    }
 }
 
-// ---- A failing sort indicator -------------------------------------------------------------
+// ---- Row bounds -------------------------------------------------------------------------------
+// A compare that ran past the end of a row would read the line break and the next row. These
+// files put exactly the bytes that would complete a match right after a row that is too short.
 
-struct FailCase {
+TEST(RowBounds, NameKeyDoesNotRunIntoTheNextRow) {
+    Session session({"1000    Li", "ege    x", "9000    Gent"}); // "Li" + "ege" reads "Liege"
+    EXPECT_EQ(session.rowsVisited("liege"), std::vector<std::string>{});
+    EXPECT_EQ(session.rowsVisited("li"), std::vector<std::string>{"1000    Li"});
+    // Shorter than the name column: the row has no name, not even an empty one to compare.
+    EXPECT_EQ(session.rowsVisited("ege"), std::vector<std::string>{});
+}
+
+TEST(RowBounds, PostcodeKeyDoesNotRunIntoTheNextRow) {
+    // Postcode order puts "0" first, right before "00    Z": together "000    Z".
+    Session session({"00    Z", "9999    Eind", "0"});
+    EXPECT_EQ(session.rowsVisited("000"), std::vector<std::string>{});
+    EXPECT_EQ(session.rowsVisited("0"), (std::vector<std::string>{"0", "00    Z"}));
+}
+
+TEST(RowBounds, KeyLongerThanEveryRowFindsNothingAndMovesNothing) {
+    Session session({"1000    Aa", "2000    Aaa", "3000    A"});
+    ASSERT_TRUE(session.enter("aaa"));
+    const int row = session.current;
+    EXPECT_FALSE(session.enter(std::string(1u << 20, 'a'))); // a megabyte
+    EXPECT_EQ(session.current, row);
+    EXPECT_FALSE(session.enter("aaaa"));
+    EXPECT_EQ(session.current, row);
+}
+
+TEST(RowBounds, NulInTheKeyNeverMatchesTheEndOfARow) {
+    Session session({"1000    Li", "2000    Li"});
+    EXPECT_EQ(session.rowsVisited(std::string("li\0", 3)), std::vector<std::string>{});
+    EXPECT_EQ(session.rowsVisited(std::string("\0", 1)), std::vector<std::string>{});
+}
+
+// ---- Long, blank and foreign texts --------------------------------------------------------------
+
+TEST(HostileKeys, NameOfAHundredThousandBytesIsFoundWholeAndNotOneByteMore) {
+    const std::string name(100'000, 'e');
+    Session session({"1000    Aalst", "2000    " + name, "3000    " + name.substr(1)});
+    // Upper case and é in the key fold to the e of the row.
+    std::string key(100'000, 'E');
+    key[50'000] = '\xE9';
+    EXPECT_EQ(session.rowsVisited(key), std::vector<std::string>{"2000    " + name});
+    EXPECT_EQ(session.rowsVisited(key + "e"), std::vector<std::string>{});
+    EXPECT_EQ(session.rowsVisited(key.substr(1)).size(), 2u);
+}
+
+struct KeyCase {
     const char* name;
-    bool startSorted;
-    const char* key; // asks for the other order
+    std::string key;
+    std::vector<std::string> found;
 };
 
-// Failures name the case instead of dumping its bytes.
-void PrintTo(const FailCase& c, std::ostream* os) {
+void PrintTo(const KeyCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class FailingIndicator : public testing::TestWithParam<FailCase> {};
+class BlankKeys : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(FailingIndicator, LeavesOrderAndCurrentRowAlone) {
-    const FailCase& c = GetParam();
-    Lookup lookup(places);
-    if (c.startSorted) {
-        lookup->sortOnPostcode();
+// Blanks are bytes like any other: they find names that begin with blanks, and nothing in a
+// well-formed row.
+TEST_P(BlankKeys, MatchOnlyNamesThatBeginWithThem) {
+    Session session({"1000    Brussel", "1000        Z", " 1000   X", "1000\t\t\t\tTab", "1000    ",
+                     "1000   "});
+    EXPECT_EQ(session.rowsVisited(GetParam().key), GetParam().found);
+    EXPECT_EQ(session.shown, SortOrder::Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BlankKeys,
+    testing::Values(KeyCase{"One", " ", {"1000        Z"}},
+                    KeyCase{"Four", "    ", {"1000        Z"}}, KeyCase{"Five", "     ", {}},
+                    KeyCase{"Thousand", std::string(1000, ' '), {}},
+                    KeyCase{"LeadingBlankBeforeCode", " 1000", {}}, KeyCase{"Tab", "\t", {}}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+class ForeignKeys : public testing::TestWithParam<KeyCase> {};
+
+// Texts in the wrong encoding or with bytes that Windows-1252 leaves unassigned match byte for
+// byte only.
+TEST_P(ForeignKeys, MatchByteForByteOnly) {
+    Session session({"4000    Li\xE8ge", "4000    Li\xC3\xA8ge", "1000    \x81\x8D\x8F\x90\x9D",
+                     "1000    \xEF\xBB\xBF"
+                     "Brussel"});
+    EXPECT_EQ(session.rowsVisited(GetParam().key), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForeignKeys,
+    testing::Values(
+        // "Liège" typed as UTF-8 finds only the row that holds those same bytes.
+        KeyCase{"Utf8", "Li\xC3\xA8ge", {"4000    Li\xC3\xA8ge"}},
+        KeyCase{"Windows1252", "li\xE8ge", {"4000    Li\xE8ge"}},
+        KeyCase{"Unassigned", "\x81\x8D\x8F\x90\x9D", {"1000    \x81\x8D\x8F\x90\x9D"}},
+        KeyCase{"UnassignedPart", "\x81\x8D\x8F\x9D", {}},
+        KeyCase{"ByteOrderMark",
+                "\xEF\xBB\xBF",
+                {"1000    \xEF\xBB\xBF"
+                 "Brussel"}},
+        KeyCase{"Utf16", std::string("L\0i\0", 4), {}}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// ---- Every byte as a key ----------------------------------------------------------------------
+
+// The bytes that a key byte must find: itself, its other case for A to Z, and the accented
+// small letters that fold to the same plain letter. Capitals with accents fold to nothing.
+std::set<unsigned char> bytesFoundBy(unsigned char key) {
+    static const std::vector<std::string> classes = {"aA\xE0\xE2", "cC\xE7", "eE\xE8\xE9\xEA",
+                                                     "iI\xEE",     "oO\xF4", "uU\xFB"};
+    if (key == '\r' || key == '\n') {
+        return {}; // no row holds a line break
     }
-    lookup.list().setCurrentRow(5);
-    const std::vector<std::string> before = lookup.shown();
-    lookup.indicatorFails = true;
-
-    EXPECT_EQ(test::appErrorOf([&] { lookup->searchNext(c.key); }), "Cannot open AVI");
-    EXPECT_EQ(lookup.list().sorted(), c.startSorted);
-    EXPECT_EQ(lookup.list().currentRow(), 5);
-    EXPECT_EQ(lookup.shown(), before);
-
-    // Once the clip opens again, the same search goes ahead.
-    lookup.indicatorFails = false;
-    lookup->searchNext(c.key);
-    EXPECT_EQ(lookup.list().sorted(), !c.startSorted);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, FailingIndicator,
-                         testing::Values(FailCase{"ToPostcodeOrder", false, "4000"},
-                                         FailCase{"ToNameOrder", true, "luik"}),
-                         [](const testing::TestParamInfo<FailCase>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(Search, FailingIndicatorDoesNotStopASearchThatKeepsTheOrder) {
-    Lookup lookup(places);
-    lookup.indicatorFails = true;
-    EXPECT_TRUE(lookup->searchNext("luik"));
-    EXPECT_EQ(lookup.list().currentRow(), 8);
-}
-
-// ---- The two orders -----------------------------------------------------------------------
-
-TEST(Orders, PostcodeOrderGroupsCodesWithNamesAlphabeticalAndEmptyRowsFirst) {
-    Lookup lookup({
-        "",
-        "9300    Aalst",
-        "3800    Aalst",
-        "4000    Glain",
-        "3800    Gingelom",
-        "",
-        "4000    LIEGE",
-        "4000    Li\xE8ge",
-        "9300    Erembodegem",
-        "4000    luik",
-        "1000    Brussel",
-        "9300    \xC9ghez\xE9"
-        "e",
-        "4000    Rocourt",
-    });
-    lookup->sortOnPostcode();
-    EXPECT_EQ(lookup.shown(), (std::vector<std::string>{
-                                  "",
-                                  "",
-                                  "1000    Brussel",
-                                  "3800    Aalst",
-                                  "3800    Gingelom",
-                                  "4000    Glain",
-                                  "4000    LIEGE",
-                                  "4000    Li\xE8ge",
-                                  "4000    luik",
-                                  "4000    Rocourt",
-                                  "9300    Aalst",
-                                  "9300    \xC9ghez\xE9"
-                                  "e",
-                                  "9300    Erembodegem",
-                              }));
-    EXPECT_EQ(lookup.list().currentRow(), 0);
-}
-
-TEST(Orders, PostcodeThenNameOrderGivesBackTheFileExactly) {
-    // Not in name order, with duplicates, empty rows and rows that follow no layout: name
-    // order is the file's order, whatever it is.
-    const std::vector<std::string> rows = {
-        "9000    Gent", "1000    Brussel", "", "9000    Gent", "\t odd \xFF",
-        "4000",         "1000    Brussel", "", "0000    ",     "9000    gent",
-    };
-    Lookup lookup(rows);
-    lookup->sortOnPostcode();
-    lookup.list().setCurrentRow(6);
-    lookup->sortOnName();
-    EXPECT_EQ(lookup.shown(), rows);
-    EXPECT_FALSE(lookup.list().sorted());
-    EXPECT_EQ(lookup.list().currentRow(), 0);
-    EXPECT_EQ(test::rowsOf(*lookup->fullList()), rows);
-
-    // The same through the search, and a second round trip.
-    for (int round = 0; round < 2; ++round) {
-        lookup->searchNext("9000");
-        EXPECT_TRUE(lookup.list().sorted());
-        lookup->searchNext("gent");
-        EXPECT_EQ(lookup.shown(), rows);
+    for (const std::string& c : classes) {
+        if (c.find(static_cast<char>(key)) != std::string::npos) {
+            return std::set<unsigned char>(c.begin(), c.end());
+        }
     }
+    if ((key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z')) {
+        return {static_cast<unsigned char>(key | 0x20), static_cast<unsigned char>(key & ~0x20)};
+    }
+    return {key};
 }
 
-TEST(Orders, SortOnPostcodeMakesRowZeroCurrent) {
-    Lookup lookup(places);
-    lookup.list().setCurrentRow(7);
-    lookup->sortOnPostcode();
-    EXPECT_EQ(lookup.shown(), placesByPostcode);
-    EXPECT_EQ(lookup.list().currentRow(), 0);
+TEST(EveryByteKey, FindsExactlyTheRowsThatFoldToIt) {
+    // One row "1000    <b>x" for each byte b that a row can hold.
+    std::vector<std::string> rows;
+    for (int b = 0x01; b <= 0xFF; ++b) {
+        if (b != '\r' && b != '\n') {
+            rows.push_back(std::string("1000    ") + static_cast<char>(b) + "x");
+        }
+    }
+    Session session(rows);
+    for (int k = 0x01; k <= 0xFF; ++k) {
+        const auto key = static_cast<unsigned char>(k);
+        SCOPED_TRACE(testing::Message() << "key byte 0x" << std::hex << k);
+        std::set<unsigned char> found;
+        for (const std::string& row :
+             session.rowsVisited(std::string(1, static_cast<char>(key)) + "x")) {
+            ASSERT_EQ(row.size(), 10u);
+            found.insert(static_cast<unsigned char>(row[8]));
+        }
+        EXPECT_EQ(found, bytesFoundBy(key));
+    }
+    // Plain examples of the table above, so that a slip in it cannot hide one in the search.
+    EXPECT_EQ(bytesFoundBy('e'), (std::set<unsigned char>{'E', 'e', 0xE8, 0xE9, 0xEA}));
+    EXPECT_EQ(bytesFoundBy(0xC9), (std::set<unsigned char>{0xC9})); // É stays É
+    EXPECT_EQ(bytesFoundBy(0xEB), (std::set<unsigned char>{0xEB})); // ë is not folded
+    EXPECT_EQ(bytesFoundBy('Q'), (std::set<unsigned char>{'q', 'Q'}));
 }
 
 } // namespace

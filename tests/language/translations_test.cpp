@@ -48,14 +48,11 @@ QMap<QString, QString> mainWindowTexts(const MainWindow& window) {
     texts[QStringLiteral("list name")] = placeList(window)->accessibleName();
     texts[QStringLiteral("sort indicator name")] =
         part<QWidget>(window, "sortIndicator")->accessibleName();
+    using Kind = kalvoro::Failure::Kind;
     texts[QStringLiteral("missing file")] =
-        kalvoro::errorbox::translated(QStringLiteral("Cannot open file /x/postc.dat"));
-    texts[QStringLiteral("index")] =
-        kalvoro::errorbox::translated(QStringLiteral("List index out of bounds (0)"));
-    texts[QStringLiteral("insert")] =
-        kalvoro::errorbox::translated(QStringLiteral("Unable to insert a line"));
-    texts[QStringLiteral("clip")] =
-        kalvoro::errorbox::translated(QStringLiteral("Cannot open AVI"));
+        kalvoro::errorbox::message({Kind::CannotOpenFile, "/x/postc.dat"});
+    texts[QStringLiteral("insert")] = kalvoro::errorbox::message({Kind::CannotListRows, {}});
+    texts[QStringLiteral("clip")] = kalvoro::errorbox::message({Kind::CannotOpenClip, {}});
     return texts;
 }
 
@@ -172,7 +169,6 @@ private slots:
             {"list name", "Postcodes"},
             {"sort indicator name", "Sorteren"},
             {"missing file", "Cannot open file /x/postc.dat"},
-            {"index", "List index out of bounds (0)"},
             {"insert", "Unable to insert a line"},
             {"clip", "Cannot open AVI"},
         };
@@ -243,7 +239,6 @@ private slots:
         QCOMPARE(texts["title"], title);
         // The variable parts stay as the failure gave them.
         QVERIFY(texts["missing file"].contains("/x/postc.dat"));
-        QVERIFY(texts["index"].endsWith("(0)"));
         QVERIFY(texts["versionLabel"].endsWith(KALVORO_VERSION));
 
         // What a screen reader hears of a search that finds nothing; the search itself is the

@@ -81,7 +81,7 @@ private slots:
         QTest::keyClick(placeList(window), Qt::Key(key));
         QCOMPARE(selectedRow(window), to);
         // The row is also where the next search starts.
-        QCOMPARE(window.lookup().list().currentRow(), to);
+        QCOMPARE(currentRow(window), to);
         QVERIFY(errors.texts.isEmpty());
     }
 

@@ -1,16 +1,19 @@
 // The real window driven by seeded random sequences of what a user does (typing, Enter, the
-// movement keys, Tab, clicks on rows), checked after every step against a plain model of the
-// rules: which row is current, the order of the list, and what the window shows.
+// movement keys, Tab, clicks on rows), checked after every step against the tests' model of
+// the rules (tests/support/reference.h): which row is current, the order of the list, and what
+// the window shows. Qt's model tester watches the list's model all the while.
 //
 // The number of steps, the seed and a run for a given time come from the environment:
 //   KALVORO_MODEL_STEPS    steps of one session (default 4000 on the shipped data, 600 on the
 //                          small files)
 //   KALVORO_MODEL_SEED     the first session's seed (default 1); a failure names its seed
 //   KALVORO_MODEL_SECONDS  keep starting new sessions, each with the next seed, for this many
-//                          seconds on each data set (six of them)
+//                          seconds on each data set (seven of them)
 
+#include "reference.h"
 #include "windowtest.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -24,7 +27,7 @@
 
 namespace {
 
-using Rows = std::vector<QByteArray>;
+using Rows = std::vector<std::string>;
 
 int fromEnvironment(const char* name, int fallback) {
     bool ok = false;
@@ -32,34 +35,8 @@ int fromEnvironment(const char* name, int fallback) {
     return ok ? value : fallback;
 }
 
-// The lines of a data file: a line ends at CR LF, a lone CR or a lone LF; a break at the end
-// adds no empty line; a NUL ends the text.
-Rows linesOf(QByteArray text) {
-    if (const qsizetype nul = text.indexOf('\0'); nul >= 0) {
-        text.truncate(nul);
-    }
-    Rows lines;
-    QByteArray line;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            line += c;
-        }
-    }
-    if (!line.isEmpty()) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // Windows-1252 as the screen shows it: Latin-1 but for 0x80 to 0x9F.
-QString shownText(const QByteArray& row) {
+QString shownText(const std::string& row) {
     static const char16_t high[32] = {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -72,108 +49,35 @@ QString shownText(const QByteArray& row) {
     return text;
 }
 
-// The search's folding: A to Z to small letters, nine accented small letters to plain ones.
-char folded(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 'A' && byte <= 'Z') {
-        return static_cast<char>(byte - 'A' + 'a');
-    }
-    switch (byte) {
-    case 0xE0:
-    case 0xE2:
-        return 'a';
-    case 0xE7:
-        return 'c';
-    case 0xE8:
-    case 0xE9:
-    case 0xEA:
-        return 'e';
-    case 0xEE:
-        return 'i';
-    case 0xF4:
-        return 'o';
-    case 0xFB:
-        return 'u';
-    default:
-        return c;
-    }
-}
-
-bool startsWithDigits(const QByteArray& row) {
-    return row.size() >= 4 &&
-           std::all_of(row.begin(), row.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 enum class Focus { SearchBox, List };
 
 // What the window should be, from the rules alone.
 class Reference {
 public:
-    explicit Reference(Rows file) : file_(std::move(file)), current_(file_.empty() ? -1 : 0) {}
+    explicit Reference(Rows file)
+        : file_(std::move(file)), byPostcode_(kalvoro::reference::inPostcodeOrder(file_)),
+          current_(file_.empty() ? -1 : 0) {}
 
     int current() const { return current_; }
     bool sorted() const { return sorted_; }
     int count() const { return static_cast<int>(file_.size()); }
-    // The rows as the list shows them; in postcode order once that order has been seen.
-    const Rows& shown() const { return sorted_ ? *postcodeOrder_ : file_; }
-    bool postcodeOrderKnown() const { return postcodeOrder_.has_value(); }
-
-    // Postcode order is the list's own alphabetical order of whole lines; the rules fix only
-    // that it holds the same rows, empty ones first, with four-digit codes ascending. The
-    // first time it shows, it is checked for that and kept: later it must be the same.
-    QString learnPostcodeOrder(const Rows& shown) {
-        Rows mine = file_;
-        Rows theirs = shown;
-        std::sort(mine.begin(), mine.end());
-        std::sort(theirs.begin(), theirs.end());
-        if (mine != theirs) {
-            return QStringLiteral("postcode order does not hold the file's rows");
-        }
-        bool pastEmpty = false;
-        QByteArray lastCode;
-        for (const QByteArray& row : shown) {
-            if (row.isEmpty() && pastEmpty) {
-                return QStringLiteral("an empty row after a full one in postcode order");
-            }
-            pastEmpty = pastEmpty || !row.isEmpty();
-            if (startsWithDigits(row)) {
-                if (row.left(4) < lastCode) {
-                    return QStringLiteral("postcode %1 after %2")
-                        .arg(QString::fromLatin1(row.left(4)), QString::fromLatin1(lastCode));
-                }
-                lastCode = row.left(4);
-            }
-        }
-        postcodeOrder_ = shown;
-        return {};
-    }
-
-    // Whether Enter with this text puts the list in postcode order.
-    static bool asksForPostcodeOrder(const QByteArray& text) {
-        return !text.isEmpty() && text.size() < 5 &&
-               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    }
+    // The rows as the list shows them.
+    const Rows& shown() const { return sorted_ ? byPostcode_ : file_; }
 
     // Enter in the search box.
-    void enter(const QByteArray& text) {
-        if (text.isEmpty()) {
+    void enter(const std::string& text) {
+        if (text.empty()) {
             return;
         }
-        QByteArray key = text;
-        std::transform(key.begin(), key.end(), key.begin(), folded);
-        const bool numeric = asksForPostcodeOrder(key);
+        const std::string key = kalvoro::reference::keyFor(text);
+        const bool numeric = kalvoro::reference::asksForPostcodeOrder(key);
         if (numeric != sorted_) {
             sorted_ = numeric;
             setCurrent(0);
         }
-        const qsizetype column = sorted_ ? 0 : 8;
-        const int start = current_;
-        const int steps = start < 0 ? count() : count() - 1;
-        for (int i = next(start), step = 0; step < steps; i = next(i), ++step) {
-            if (matches(rowAt(i), column, key)) {
-                setCurrent(i);
-                return;
-            }
+        const int found = kalvoro::reference::nextMatch(shown(), current_, sorted_, key);
+        if (found >= 0) {
+            setCurrent(found);
         }
     }
 
@@ -211,27 +115,13 @@ public:
 
     void pick(int row) { setCurrent(row); }
 
-    const QByteArray& rowAt(int i) const { return shown()[static_cast<std::size_t>(i)]; }
+    const std::string& rowAt(int i) const { return shown()[static_cast<std::size_t>(i)]; }
 
 private:
-    int next(int i) const { return i + 1 > count() - 1 ? 0 : i + 1; }
-
-    static bool matches(const QByteArray& row, qsizetype column, const QByteArray& key) {
-        if (row.size() - column < key.size()) {
-            return false;
-        }
-        for (qsizetype j = 0; j < key.size(); ++j) {
-            if (folded(row[column + j]) != key[j]) {
-                return false;
-            }
-        }
-        return true;
-    }
-
     void setCurrent(int row) { current_ = row >= 0 && row < count() ? row : -1; }
 
     Rows file_;
-    std::optional<Rows> postcodeOrder_;
+    Rows byPostcode_;
     bool sorted_ = false;
     int current_;
 };
@@ -240,8 +130,9 @@ private:
 // cases and with accents, whole rows, blanks, and letters that match nothing.
 class TextMaker {
 public:
-    TextMaker(const Rows& rows, QRandomGenerator& random) : random_(random) {
-        for (const QByteArray& row : rows) {
+    TextMaker(const Rows& file, QRandomGenerator& random) : random_(random) {
+        for (const std::string& text : file) {
+            const QByteArray row = QByteArray::fromStdString(text);
             // Only what can be typed: printable bytes that are the same in Latin-1.
             const bool typeable = std::all_of(row.begin(), row.end(), [](char c) {
                 const auto byte = static_cast<unsigned char>(c);
@@ -323,7 +214,7 @@ private:
     }
 
     QRandomGenerator& random_;
-    Rows rows_;
+    std::vector<QByteArray> rows_;
 };
 
 // Types the text as key presses that carry each character; keys of their own only for ASCII,
@@ -337,24 +228,34 @@ void type(QWidget* widget, const QString& text) {
     }
 }
 
-QByteArray typedBytes(const QString& text) {
-    return text.toLatin1(); // only Latin-1 letters are typed, the same bytes in Windows-1252
+std::string typedBytes(const QString& text) {
+    // Only Latin-1 letters are typed, the same bytes in Windows-1252.
+    return text.toLatin1().toStdString();
 }
 
 // One session: a window opened on a data file, then `steps` random user actions, each checked.
 class Session {
 public:
     Session(const QString& folder, const Rows& file, quint32 seed)
-        : window_(folder), reference_(file), random_(seed), texts_(file, random_), seed_(seed) {}
+        : window_(folder), reference_(file), random_(seed), texts_(file, random_), seed_(seed),
+          modelTester_(placeList(window_)->model(),
+                       QAbstractItemModelTester::FailureReportingMode::QtTest) {}
 
     // Returns an empty string, or what went wrong with the steps that led there.
     QString run(int steps) {
+        // Only the data set without a file has an error on opening: it names the file.
+        if (errors_.texts.size() > 1 ||
+            (errors_.texts.size() == 1 && !errors_.texts[0].startsWith("Cannot open file "))) {
+            return failure(QStringLiteral("on opening, the error box showed \"%1\"")
+                               .arg(errors_.texts.join('|')));
+        }
+        errors_.texts.clear();
         window_.show();
         window_.activateWindow();
         if (!QTest::qWaitForWindowActive(&window_)) {
             return QStringLiteral("the window did not become active");
         }
-        rows_ = placeList(window_)->height() / window_.rowHeight();
+        rows_ = placeList(window_)->height() / placeList(window_)->sizeHintForRow(0);
         if (QString fault = check(); !fault.isEmpty()) {
             return failure(QStringLiteral("on opening: ") + fault);
         }
@@ -394,11 +295,7 @@ private:
         } else if (dice < 58) {
             log(QStringLiteral("Enter"));
             QTest::keyClick(box, Qt::Key_Return);
-            const QByteArray text = typedBytes(boxText_);
-            if (Reference::asksForPostcodeOrder(text) && !reference_.postcodeOrderKnown()) {
-                fault_ = reference_.learnPostcodeOrder(rowsShown());
-            }
-            reference_.enter(text);
+            reference_.enter(typedBytes(boxText_));
         } else if (dice < 62) {
             log(QStringLiteral("empty the box"));
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -449,8 +346,8 @@ private:
         if (reference_.count() == 0) {
             return;
         }
-        const int top = list->rowAt(0);
-        int bottom = list->rowAt(list->viewport()->height() - 1);
+        const int top = rowAtHeight(list, 0);
+        int bottom = rowAtHeight(list, list->viewport()->height() - 1);
         if (bottom < 0) {
             bottom = reference_.count() - 1;
         }
@@ -469,16 +366,11 @@ private:
         const MainWindow& w = window_;
         kalvoro::RowListView* list = placeList(w);
         const int current = reference_.current();
-        if (!fault_.isEmpty()) {
-            return fault_;
-        }
         if (!errors_.texts.isEmpty()) {
             return QStringLiteral("the error box showed \"%1\"").arg(errors_.texts.join('|'));
         }
-        if (w.lookup().list().currentRow() != current) {
-            return QStringLiteral("current row %1, expected %2")
-                .arg(w.lookup().list().currentRow())
-                .arg(current);
+        if (currentRow(w) != current) {
+            return QStringLiteral("current row %1, expected %2").arg(currentRow(w)).arg(current);
         }
         if (selectedRow(w) != current || list->currentIndex().row() != current) {
             return QStringLiteral("the list shows row %1 selected (current cell %2), expected %3")
@@ -491,17 +383,14 @@ private:
                 .arg(list->model()->rowCount())
                 .arg(reference_.count());
         }
-        if (w.lookup().list().sorted() != reference_.sorted()) {
-            return QStringLiteral("the list is in the wrong order");
-        }
         // The whole list after a change of order, else the rows in sight.
         const bool orderChanged = reference_.sorted() != lastSorted_;
         lastSorted_ = reference_.sorted();
         int first = 0;
         int last = reference_.count() - 1;
         if (!orderChanged) {
-            first = std::max(0, list->rowAt(0));
-            const int bottom = list->rowAt(list->viewport()->height() - 1);
+            first = std::max(0, rowAtHeight(list, 0));
+            const int bottom = rowAtHeight(list, list->viewport()->height() - 1);
             last = bottom < 0 ? last : bottom;
         }
         for (int i = first; i <= last; ++i) {
@@ -531,16 +420,6 @@ private:
         return {};
     }
 
-    // The rows as the list holds them.
-    Rows rowsShown() const {
-        Rows rows;
-        const kalvoro::DisplayedList& list = window_.lookup().list();
-        for (int i = 0; i < list.count(); ++i) {
-            rows.emplace_back(list.item(i).data(), static_cast<qsizetype>(list.item(i).size()));
-        }
-        return rows;
-    }
-
     void log(const QString& action) {
         recent_.append(action);
         if (recent_.size() > 12) {
@@ -565,9 +444,9 @@ private:
     QString boxText_;
     bool lastSorted_ = false;
     QStringList recent_;
-    QString fault_; // found while acting
     bool clicked_ = false;
     bool wholeInSight_ = true;
+    QAbstractItemModelTester modelTester_;
 };
 
 } // namespace
@@ -581,12 +460,12 @@ private slots:
 };
 
 void MainWindowModelTest::randomSessionsFollowTheRules_data() {
-    QTest::addColumn<bool>("shipped");
+    QTest::addColumn<QString>("data");           // "shipped", "own" or "none"
     QTest::addColumn<QList<QByteArray>>("rows"); // of a postc.dat of our own
     QTest::addColumn<int>("defaultSteps");
 
-    QTest::newRow("shipped data") << true << QList<QByteArray>{} << 4000;
-    QTest::newRow("empty rows, short rows, duplicates") << false
+    QTest::newRow("shipped data") << "shipped" << QList<QByteArray>{} << 4000;
+    QTest::newRow("empty rows, short rows, duplicates") << "own"
                                                         << QList<QByteArray>{"",
                                                                              "9000    Gent",
                                                                              "1000    Brussel",
@@ -610,23 +489,34 @@ void MainWindowModelTest::randomSessionsFollowTheRules_data() {
     for (int i = 0; i < 40; ++i) {
         same << (i % 3 ? QByteArray("1000    Brussel") : QByteArray("9000    Gent"));
     }
-    QTest::newRow("forty rows of two kinds") << false << same << 600;
-    QTest::newRow("one row") << false << QList<QByteArray>{"1000    Brussel"} << 600;
-    QTest::newRow("only empty rows") << false << QList<QByteArray>{"", "", ""} << 600;
-    QTest::newRow("empty file") << false << QList<QByteArray>{} << 600;
+    QTest::newRow("forty rows of two kinds") << "own" << same << 600;
+    QTest::newRow("one row") << "own" << QList<QByteArray>{"1000    Brussel"} << 600;
+    QTest::newRow("only empty rows") << "own" << QList<QByteArray>{"", "", ""} << 600;
+    QTest::newRow("empty file") << "own" << QList<QByteArray>{} << 600;
+    QTest::newRow("no data file") << "none" << QList<QByteArray>{} << 600;
 }
 
 void MainWindowModelTest::randomSessionsFollowTheRules() {
-    QFETCH(bool, shipped);
+    QFETCH(QString, data);
     QFETCH(QList<QByteArray>, rows);
     QFETCH(int, defaultSteps);
 
     const ProgramFolder own(rows);
-    const QString folder = shipped ? MainWindow::defaultProgramFolder() : own.path();
-    QFile data(folder + QStringLiteral("/postc.dat"));
-    QVERIFY(data.open(QIODevice::ReadOnly));
-    const Rows file = linesOf(data.readAll());
-    QVERIFY(shipped ? file.size() > 2000 : file == Rows(rows.begin(), rows.end()));
+    const ProgramFolder none;
+    const QString folder = data == QLatin1String("shipped") ? MainWindow::defaultProgramFolder()
+                           : data == QLatin1String("own")   ? own.path()
+                                                            : none.path();
+    Rows file;
+    if (data != QLatin1String("none")) {
+        QFile dataFile(folder + QStringLiteral("/postc.dat"));
+        QVERIFY(dataFile.open(QIODevice::ReadOnly));
+        file = kalvoro::reference::rowsOf(dataFile.readAll().toStdString());
+    }
+    if (data == QLatin1String("shipped")) {
+        QVERIFY(file.size() > 2000);
+    } else {
+        QCOMPARE(file.size(), std::size_t(rows.size()));
+    }
 
     const int steps = fromEnvironment("KALVORO_MODEL_STEPS", defaultSteps);
     const int seconds = fromEnvironment("KALVORO_MODEL_SECONDS", 0);
@@ -643,5 +533,15 @@ void MainWindowModelTest::randomSessionsFollowTheRules() {
     qInfo("%d session(s) of %d steps", sessions, steps);
 }
 
-KALVORO_WINDOW_TEST_MAIN(MainWindowModelTest)
+int main(int argc, char** argv) {
+    kalvoro::Application app(argc, argv);
+    // QtTest ends a test function after five minutes, and a long run keeps each data set
+    // going for as long as it is told: give each one that time and ten minutes more.
+    if (const int seconds = fromEnvironment("KALVORO_MODEL_SECONDS", 0); seconds > 0) {
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((seconds + 600) * 1000LL));
+    }
+    MainWindowModelTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "mainwindow_model_test.moc"

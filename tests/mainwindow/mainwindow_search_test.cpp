@@ -51,11 +51,11 @@ private slots:
 void MainWindowSearchTest::searchWithTheRealData() {
     ErrorBoxCatcher errors;
     MainWindow window; // postc.dat lies beside the test program, as beside the real one
-    QVERIFY(window.lookup().fullList() && window.lookup().fullList()->size() > 2000);
+    QVERIFY(placeList(window)->model()->rowCount() > 2000);
     QCOMPARE(selectedRow(window), 0);
 
     search(window, QStringLiteral("4000"));
-    QVERIFY(window.lookup().list().sorted());
+    QVERIFY(codesAscending(window));
     QVERIFY(rowText(window, selectedRow(window)).startsWith(QStringLiteral("4000    ")));
 
     for (const QString& text :
@@ -63,7 +63,7 @@ void MainWindowSearchTest::searchWithTheRealData() {
           QStringLiteral("liéGe"), QStringLiteral("LiêgE")}) {
         pickRow(window, 0);
         search(window, text);
-        QVERIFY(!window.lookup().list().sorted());
+        QVERIFY(!codesAscending(window));
         QCOMPARE(rowText(window, selectedRow(window)), QStringLiteral("4000    Liège"));
     }
     // Capitals with accents are not folded.
@@ -89,7 +89,7 @@ void MainWindowSearchTest::orderSwitchAndBackGivesTheFileOrder() {
                                  "9000    Gent"}));
 
     search(window, QStringLiteral("gent"));
-    QVERIFY(!window.lookup().list().sorted());
+    QVERIFY(!codesAscending(window));
     QCOMPARE(rowText(window, 0), QStringLiteral("9000    Gent"));
     QCOMPARE(rowText(window, 3), QStringLiteral("1000    Bruxelles"));
     // Row 0 was current after the switch and is the only match: it stays.
@@ -109,7 +109,7 @@ void MainWindowSearchTest::sortIndicatorPlaysWhileTheOrderChanges() {
     QSignalSpy stopped(indicator, &kalvoro::SortIndicator::stopped);
     search(window, QStringLiteral("1000"));
     // The list has changed order while the clip still plays.
-    QVERIFY(window.lookup().list().sorted());
+    QVERIFY(codesAscending(window));
     QVERIFY(indicator->isVisible());
     QCOMPARE(indicator->currentFrame(), 12);
     QTRY_COMPARE(stopped.count(), 1);
@@ -120,8 +120,8 @@ void MainWindowSearchTest::sortIndicatorPlaysWhileTheOrderChanges() {
     pickRow(window, 1);
     search(window, QStringLiteral("gent"));
     QCOMPARE(errors.texts, QStringList{QStringLiteral("Cannot open AVI.")});
-    QVERIFY(window.lookup().list().sorted());
-    QCOMPARE(window.lookup().list().currentRow(), 1);
+    QVERIFY(codesAscending(window));
+    QCOMPARE(currentRow(window), 1);
     QVERIFY(!indicator->isVisible());
 }
 
@@ -159,7 +159,7 @@ void MainWindowSearchTest::rowPickedInTheListIsWhereTheNextSearchStarts() {
 
     const QRect pickedRow = placeList(window)->visualRect(placeList(window)->model()->index(3, 0));
     QTest::mouseClick(placeList(window)->viewport(), Qt::LeftButton, {}, pickedRow.center());
-    QCOMPARE(window.lookup().list().currentRow(), 3);
+    QCOMPARE(currentRow(window), 3);
     search(window, QStringLiteral("a"));
     QCOMPARE(selectedRow(window), 4);
     search(window, QStringLiteral("a"));
@@ -168,7 +168,7 @@ void MainWindowSearchTest::rowPickedInTheListIsWhereTheNextSearchStarts() {
     // The list's own keys move the current row too.
     placeList(window)->setFocus();
     QTest::keyClick(placeList(window), Qt::Key_Down);
-    QCOMPARE(window.lookup().list().currentRow(), 1);
+    QCOMPARE(currentRow(window), 1);
 }
 
 void MainWindowSearchTest::clickOnAPartlyShownRowSelectsThatRow() {
@@ -182,13 +182,13 @@ void MainWindowSearchTest::clickOnAPartlyShownRowSelectsThatRow() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     kalvoro::RowListView* list = placeList(window);
-    const int partlyShown = list->rowAt(list->viewport()->height() - 1);
+    const int partlyShown = rowAtHeight(list, list->viewport()->height() - 1);
     const QRect place = list->visualRect(list->model()->index(partlyShown, 0));
     QVERIFY(place.bottom() >= list->viewport()->height()); // only its top is in sight
 
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       place.intersected(list->viewport()->rect()).center());
-    QCOMPARE(window.lookup().list().currentRow(), partlyShown);
+    QCOMPARE(currentRow(window), partlyShown);
     QCOMPARE(selectedRow(window), partlyShown); // not the row that came under the pointer
 }
 
@@ -199,9 +199,9 @@ void MainWindowSearchTest::emptyListSearchShowsNothing() {
     errors.texts.clear();
 
     search(window, QStringLiteral("1000"));
+    search(window, QStringLiteral("gent"));
     QVERIFY(errors.texts.isEmpty());
-    QVERIFY(window.lookup().list().sorted()); // the order it asked for
-    QCOMPARE(window.lookup().list().currentRow(), -1);
+    QCOMPARE(currentRow(window), -1);
 }
 
 void MainWindowSearchTest::keysMoveTheSelection_data() {
@@ -244,7 +244,7 @@ void MainWindowSearchTest::keysMoveTheSelection() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(placeList(window)->height(), 157);
-    QCOMPARE(window.rowHeight(), 15);
+    QCOMPARE(placeList(window)->sizeHintForRow(0), 15);
 
     pickRow(window, start);
     searchBox(window)->setText(QStringLiteral("abc"));
@@ -253,7 +253,7 @@ void MainWindowSearchTest::keysMoveTheSelection() {
     KeyPressCounter passedUp(searchBox(window)->parentWidget(), key);
     QTest::keyClick(searchBox(window), Qt::Key(key), modifiers);
     QCOMPARE(passedUp.count, key == Qt::Key_PageUp || key == Qt::Key_PageDown ? 1 : 0);
-    QCOMPARE(window.lookup().list().currentRow(), expected);
+    QCOMPARE(currentRow(window), expected);
     QCOMPARE(selectedRow(window), expected);
     QVERIFY(searchBox(window)->hasFocus());
     QCOMPARE(searchBox(window)->text(), QStringLiteral("abc"));
@@ -265,7 +265,7 @@ void MainWindowSearchTest::keysOnAnEmptyListChangeNothing() {
     MainWindow window(folder.path());
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp}) {
         QTest::keyClick(searchBox(window), key);
-        QCOMPARE(window.lookup().list().currentRow(), -1);
+        QCOMPARE(currentRow(window), -1);
     }
     QVERIFY(errors.texts.isEmpty());
 }
@@ -284,7 +284,7 @@ void MainWindowSearchTest::otherKeysEditTheBoxAndLeaveTheList() {
     QTest::keyClick(searchBox(window), Qt::Key_Left);
     QCOMPARE(searchBox(window)->text(), QStringLiteral("ent"));
     QCOMPARE(searchBox(window)->cursorPosition(), 2);
-    QCOMPARE(window.lookup().list().currentRow(), 1);
+    QCOMPARE(currentRow(window), 1);
 }
 
 KALVORO_WINDOW_TEST_MAIN(MainWindowSearchTest)

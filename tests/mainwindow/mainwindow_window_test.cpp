@@ -3,7 +3,6 @@
 
 #include "windowtest.h"
 
-#include "core/apperror.h"
 #include "mainwindow/coolbar.h"
 #include "mainwindow/flattoolbar.h"
 #include "mainwindow/hints.h"
@@ -28,7 +27,8 @@ private slots:
     void errorBoxAddsAFullStop_data();
     void errorBoxAddsAFullStop();
     void missingDataFileShowsTheErrorFirst();
-    void failureInAHandlerIsShownAndTheProgramGoesOn();
+    void failuresAreWordedOnce_data();
+    void failuresAreWordedOnce();
     void everyWayOfClosingTakesOnePath_data();
     void everyWayOfClosingTakesOnePath();
     void windowGoesBeforeTheListItShows();
@@ -71,7 +71,7 @@ void MainWindowTest::opensWithItsControlsInPlace() {
 
     QVERIFY(searchBox(window)->hasFocus());
     QCOMPARE(selectedRow(window), 0);
-    QCOMPARE(window.lookup().list().currentRow(), 0);
+    QCOMPARE(currentRow(window), 0);
     QVERIFY(errors.texts.isEmpty());
 }
 
@@ -176,8 +176,7 @@ void MainWindowTest::errorBoxAddsAFullStop_data() {
     for (const QString& m : stopAdded) {
         QTest::newRow(qPrintable(m)) << m << m + ".";
     }
-    const QStringList keptAsIs = {"",   "Klaar.", "Let op!", "(tekst)",
-                                  "a,", "a-",     "a ",      "List index out of bounds (0)"};
+    const QStringList keptAsIs = {"", "Klaar.", "Let op!", "(tekst)", "a,", "a-", "a ", "Fout (0)"};
     for (const QString& m : keptAsIs) {
         QTest::newRow(qPrintable("as is: " + m)) << m << m;
     }
@@ -205,9 +204,8 @@ void MainWindowTest::missingDataFileShowsTheErrorFirst() {
             .arg(QDir::toNativeSeparators(folder.path() + QStringLiteral("/postc.dat")));
     QCOMPARE(errors.texts, QStringList{expected});
     QVERIFY(!windowShownDuringError);
-    QVERIFY(window->lookup().fullList() && window->lookup().fullList()->empty());
     QCOMPARE(placeList(*window)->model()->rowCount(), 0);
-    QCOMPARE(window->lookup().list().currentRow(), -1);
+    QCOMPARE(currentRow(*window), -1);
 
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -215,15 +213,29 @@ void MainWindowTest::missingDataFileShowsTheErrorFirst() {
     delete window;
 }
 
-void MainWindowTest::failureInAHandlerIsShownAndTheProgramGoesOn() {
-    // A failure thrown from inside Qt's event delivery reaches the error box.
+void MainWindowTest::failuresAreWordedOnce_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("shown");
+    using Kind = kalvoro::Failure::Kind;
+    QTest::newRow("file") << int(Kind::CannotOpenFile) << QStringLiteral("C:\\Map\\postc.dat")
+                          << QStringLiteral("Cannot open file C:\\Map\\postc.dat.");
+    QTest::newRow("file in UTF-8")
+        << int(Kind::CannotOpenFile) << QStringLiteral("/Liège/postc.dat")
+        << QStringLiteral("Cannot open file /Liège/postc.dat.");
+    QTest::newRow("rows") << int(Kind::CannotListRows) << QString()
+                          << QStringLiteral("Unable to insert a line.");
+    QTest::newRow("clip") << int(Kind::CannotOpenClip) << QString()
+                          << QStringLiteral("Cannot open AVI.");
+}
+
+void MainWindowTest::failuresAreWordedOnce() {
+    QFETCH(int, kind);
+    QFETCH(QString, argument);
+    QFETCH(QString, shown);
     ErrorBoxCatcher errors;
-    MainWindow window;
-    QObject thrower;
-    QTimer::singleShot(0, &thrower, [] { throw kalvoro::AppError("Mislukt"); });
-    QTRY_COMPARE(errors.texts, QStringList{QStringLiteral("Mislukt.")});
-    search(window, QStringLiteral("liege"));
-    QCOMPARE(rowText(window, selectedRow(window)), QStringLiteral("4000    Liège"));
+    kalvoro::errorbox::show({kalvoro::Failure::Kind(kind), argument.toStdString()});
+    QCOMPARE(errors.texts, QStringList{shown});
 }
 
 void MainWindowTest::everyWayOfClosingTakesOnePath_data() {
@@ -251,7 +263,6 @@ void MainWindowTest::everyWayOfClosingTakesOnePath() {
     QWidget* start = part<QWidget>(window, qPrintable(from));
     start->setFocus();
     bool closedByIt = false;
-    bool freedBeforeLoopEnded = false;
     QTimer::singleShot(0, &window, [&] {
         if (way == QLatin1String("exitButton")) {
             part<QToolButton>(window, "exitButton")->click();
@@ -261,15 +272,13 @@ void MainWindowTest::everyWayOfClosingTakesOnePath() {
             QTest::keyClick(start, Qt::Key_Q, Qt::ControlModifier);
         }
         closedByIt = !window.isVisible();
-        freedBeforeLoopEnded = window.lookup().fullList() == nullptr;
         if (!closedByIt) {
             window.close(); // ends the loop below all the same
         }
     });
     QCOMPARE(QApplication::exec(), 0); // the event loop ends with the main window
     QVERIFY(closedByIt);
-    QVERIFY(freedBeforeLoopEnded);               // the data was released first
-    QVERIFY(window.lookup().list().count() > 0); // the window itself is not destroyed yet
+    QVERIFY(placeList(window)->model()->rowCount() > 0); // the window itself is not destroyed yet
     QVERIFY(errors.texts.isEmpty());
 }
 

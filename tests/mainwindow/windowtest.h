@@ -4,14 +4,15 @@
 #include "mainwindow/errorbox.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/rowlistview.h"
+#include "tempdir.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 using kalvoro::MainWindow;
 
@@ -28,19 +29,18 @@ using kalvoro::MainWindow;
 class ProgramFolder {
 public:
     explicit ProgramFolder(const QList<QByteArray>& rows) {
-        QFile file(dir_.filePath(QStringLiteral("postc.dat")));
-        if (file.open(QIODevice::WriteOnly)) {
-            for (const QByteArray& row : rows) {
-                file.write(row + "\r\n");
-            }
+        std::string text;
+        for (const QByteArray& row : rows) {
+            text += row.toStdString() + "\r\n";
         }
+        dir_.write("postc.dat", text);
     }
     ProgramFolder() = default; // no data file at all
 
-    QString path() const { return dir_.path(); }
+    QString path() const { return QString::fromStdU16String(dir_.path().u16string()); }
 
 private:
-    QTemporaryDir dir_;
+    kalvoro::test::TempDir dir_;
 };
 
 // Collects what the error box would show.
@@ -74,6 +74,27 @@ inline kalvoro::RowListView* placeList(const MainWindow& window) {
 // The text of row i of the list as the screen shows it.
 inline QString rowText(const MainWindow& window, int row) {
     return placeList(window)->model()->index(row, 0).data().toString();
+}
+
+// The row of the list shown at a height of its viewport, -1 for none.
+inline int rowAtHeight(const QAbstractItemView* list, int y) {
+    return list->indexAt(QPoint(1, y)).row();
+}
+
+// The list's current row, -1 for none.
+inline int currentRow(const MainWindow& window) {
+    const QModelIndex current = placeList(window)->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+// Whether the list shows its rows by postcode: their codes, the first four characters, ascending.
+inline bool codesAscending(const MainWindow& window) {
+    for (int i = 1; i < placeList(window)->model()->rowCount(); ++i) {
+        if (rowText(window, i - 1).left(4) > rowText(window, i).left(4)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The row selected in the list view, -1 for none.

@@ -9,8 +9,9 @@
 
 #include "core/collation.h"
 #include "core/datafile.h"
-#include "core/postcodelookup.h"
+#include "core/postcodelist.h"
 #include "core/rowlayout.h"
+#include "core/search.h"
 #include "core/windows1252.h"
 
 #include <QCryptographicHash>
@@ -66,7 +67,7 @@ struct RealData {
     std::vector<SheetRow> sheet = readPostcodeSheet(listFile.toStdString());
     WrittenNames written = readWrittenNames(dataFolder.toStdString() + "/written-names.tsv");
     std::vector<OtherName> others = readOtherNames(dataFolder.toStdString() + "/other-names.tsv");
-    RowList rows = loadDataFile(dataFilePath(dataFolder.toStdString()));
+    RowStore rows = loadDataFile(dataFilePath(dataFolder.toStdString())).value_or(RowStore());
 
     std::set<Pair> pairs() const {
         std::set<Pair> all;
@@ -277,8 +278,8 @@ private slots:
                                     collation::lettersOf(rowlayout::nameOf(row))),
                           std::string(rowlayout::nameOf(row)));
         }
-        PostcodeLookup lookup;
-        lookup.load(dataFilePath(dataFolder.toStdString()));
+        const PostcodeList list(data.rows);
+        const RowOrder& byName = list.order(SortOrder::Name);
         std::set<Pair> tried;
         for (const SheetRow& row : data.sheet) {
             if (row.organisation || !tried.emplace(row.postcode, row.municipality).second) {
@@ -287,10 +288,15 @@ private slots:
             const auto name = names.find({row.postcode, collation::lettersOf(row.municipality)});
             QVERIFY2(name != names.end(), (row.postcode + " " + row.municipality).c_str());
             const std::string wanted = row.postcode + "    " + name->second;
+            const std::string key = searchKeyFor(name->second);
             bool found = false;
-            for (std::size_t press = 0;
-                 press < data.rows.size() && !found && lookup.searchNext(name->second); ++press) {
-                found = lookup.list().item(lookup.list().currentRow()) == wanted;
+            for (int current = 0, press = 0; !found && press < static_cast<int>(list.size());
+                 ++press) {
+                current = nextMatch(list.rows(), byName, SortOrder::Name, current, key);
+                if (current < 0) {
+                    break;
+                }
+                found = list.rows()[byName[static_cast<std::size_t>(current)]] == wanted;
             }
             QVERIFY2(found, wanted.c_str());
         }

@@ -1,26 +1,25 @@
 #pragma once
 
-#include "core/apperror.h"
-#include "core/rowlist.h"
+// Shared by the core's tests: rows to compare, data files to write.
 
-#include <gtest/gtest.h>
+#include "core/postcodelist.h"
+#include "core/rowstore.h"
+#include "core/search.h"
+#include "tempdir.h"
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <stdexcept>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kalvoro::test {
 
-inline std::vector<std::string> rowsOf(const RowList& list) {
-    std::vector<std::string> rows;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        rows.emplace_back(list[i]);
+inline std::vector<std::string> rowsOf(const RowStore& rows) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out.emplace_back(rows[i]);
     }
-    return rows;
+    return out;
 }
 
 // The rows joined with CR LF, as the data file holds them.
@@ -33,57 +32,52 @@ inline std::string fileText(const std::vector<std::string>& rows) {
     return text;
 }
 
-// A folder of its own for one test, removed with everything in it afterwards.
-class TempDir {
+// Enter in the search box, as the window does it: the order the key asks for (a change of
+// order makes the first row current), then the walk from the current row.
+class Session {
 public:
-    TempDir() {
-        // A random name, created exclusively: create_directory reports false when it exists.
-        std::random_device random;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            path_ = std::filesystem::temp_directory_path() /
-                    ("kalvoro-test-" + std::to_string(random()) + std::to_string(random()));
-            if (std::filesystem::create_directory(path_)) {
-                return;
-            }
-        }
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+    explicit Session(const std::vector<std::string>& rows)
+        : list(RowStore::fromText(test::fileText(rows))), current(rows.empty() ? -1 : 0) {}
 
-    const std::filesystem::path& path() const { return path_; }
-
-    // Writes a file of this folder with exactly the given bytes.
-    std::filesystem::path write(const std::filesystem::path& name, std::string_view bytes) const {
-        const std::filesystem::path file = path_ / name;
-        writeFile(file, bytes);
-        return file;
-    }
-
-    static void writeFile(const std::filesystem::path& file, std::string_view bytes) {
-        std::ofstream out(file, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            throw std::runtime_error("cannot write " + file.string());
+    void show(SortOrder order) {
+        if (order != shown) {
+            shown = order;
+            current = list.size() == 0 ? -1 : 0;
         }
     }
 
-private:
-    std::filesystem::path path_;
+    // Whether the search found a row other than the one it started from.
+    bool enter(std::string_view typed) {
+        const std::string key = searchKeyFor(typed);
+        show(orderFor(key));
+        const int found = nextMatch(list.rows(), list.order(shown), shown, current, key);
+        if (found >= 0) {
+            current = found;
+        }
+        return found >= 0;
+    }
+
+    std::string currentRow() const {
+        return std::string(list.rows()[list.order(shown)[static_cast<std::size_t>(current)]]);
+    }
+
+    // The rows that repeated searches for the text visit, from no current row on, until the
+    // search comes back round or finds nothing. A first search puts the list in the order the
+    // text asks for.
+    std::vector<std::string> rowsVisited(std::string_view typed) {
+        enter(typed);
+        current = -1;
+        std::vector<std::string> visited;
+        std::set<int> seen;
+        while (enter(typed) && seen.insert(current).second) {
+            visited.push_back(currentRow());
+        }
+        return visited;
+    }
+
+    PostcodeList list;
+    SortOrder shown = SortOrder::Name;
+    int current;
 };
-
-// The message of the AppError that f throws, or a note that it threw none.
-template <typename F> std::string appErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const AppError& e) {
-        return e.what();
-    }
-    return "<no AppError>";
-}
 
 } // namespace kalvoro::test

@@ -7,6 +7,7 @@
 #include "mainwindow/errorbox.h"
 #include "mainwindow/mainwindow.h"
 
+#include <QAbstractItemView>
 #include <QFontInfo>
 #include <QStringList>
 
@@ -20,9 +21,9 @@ int main(int argc, char** argv) {
     for (const QString& text : errors) {
         std::printf("error: %s\n", text.toUtf8().constData());
     }
-    const auto* rows = window.lookup().fullList();
-    std::printf("rows: %zu\n", rows ? rows->size() : std::size_t(0));
-    std::printf("row height: %d\n", window.rowHeight());
+    const auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("placeList"));
+    std::printf("rows: %d\n", list->model()->rowCount());
+    std::printf("row height: %d\n", list->sizeHintForRow(0));
     std::printf("font: %s\n", QFontInfo(window.font()).family().toUtf8().constData());
     return 0;
 }

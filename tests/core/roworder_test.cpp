@@ -1,6 +1,9 @@
+// The two orders of the rows: the file's, and postcode order, which must be exactly the
+// collation's order of whole rows, whatever the rows.
+
 #include "core/collation.h"
-#include "core/postcodeorder.h"
-#include "core/rowlist.h"
+#include "core/postcodelist.h"
+#include "reference.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +18,8 @@
 namespace kalvoro {
 namespace {
 
-// The order as a plain comparison sort of whole rows gives it: what the fast order must match.
-std::vector<std::string> comparisonSorted(std::vector<std::string> rows) {
-    std::sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) {
-        return collation::compare(a, b) < 0;
-    });
-    return rows;
+std::vector<std::string> comparisonSorted(const std::vector<std::string>& rows) {
+    return reference::inPostcodeOrder(rows);
 }
 
 std::vector<std::string> nameSorted(std::vector<std::string> rows) {
@@ -30,17 +29,13 @@ std::vector<std::string> nameSorted(std::vector<std::string> rows) {
     return rows;
 }
 
-// The rows in postcode order both ways the core offers it: as row numbers and as an ordered
-// copy of the list. The two must agree before either is compared with the plain sort.
 std::vector<std::string> inPostcodeOrder(const std::vector<std::string>& rows) {
-    const RowList list = RowList::fromText(test::fileText(rows));
-    std::vector<std::string> byNumber;
-    for (const std::uint32_t i : postcodeOrder(list)) {
-        byNumber.emplace_back(list[i]);
+    const RowStore store = RowStore::fromText(test::fileText(rows));
+    std::vector<std::string> ordered;
+    for (const std::uint32_t i : postcodeOrder(store)) {
+        ordered.emplace_back(store[i]);
     }
-    const std::vector<std::string> copied = test::rowsOf(kalvoro::inPostcodeOrder(list));
-    EXPECT_EQ(copied, byNumber) << "the ordered copy and the row numbers disagree";
-    return copied;
+    return ordered;
 }
 
 struct OrderCase {
@@ -54,8 +49,8 @@ void PrintTo(const OrderCase& c, std::ostream* os) {
 
 class PostcodeOrder : public testing::TestWithParam<OrderCase> {};
 
-// Each case in the order given, in name order (the data file's order, where the order is made
-// without comparisons) and reversed.
+// Each case in the order given, in name order (the data file's order, where the runs of one
+// code need no sorting) and reversed.
 TEST_P(PostcodeOrder, MatchesTheComparisonSort) {
     const std::vector<std::string>& rows = GetParam().rows;
     const std::vector<std::string> expected = comparisonSorted(rows);
@@ -170,6 +165,16 @@ TEST(PostcodeOrder, MatchesTheComparisonSortAcrossTheMiddleOfALongList) {
     crossed[10] = "zz";
     crossed[count - 10] = "aa";
     EXPECT_EQ(inPostcodeOrder(crossed), comparisonSorted(crossed)) << "crossed at the middle";
+}
+
+TEST(PostcodeList, NameOrderIsTheFileOrderAndPostcodeOrderIsMadeOnce) {
+    const std::vector<std::string> rows = {"9300    Aalst", "1000    Brussel", "9000    Gent"};
+    const PostcodeList list(RowStore::fromText(test::fileText(rows)));
+    EXPECT_EQ(list.order(SortOrder::Name), (RowOrder{0, 1, 2}));
+    const RowOrder& byPostcode = list.order(SortOrder::Postcode);
+    EXPECT_EQ(byPostcode, (RowOrder{1, 2, 0}));
+    EXPECT_EQ(&list.order(SortOrder::Postcode), &byPostcode) << "made again";
+    EXPECT_EQ(list.order(SortOrder::Name), (RowOrder{0, 1, 2}));
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/rowstore.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kalvoro {
+
+// An order of the rows as row numbers: entry i is the row shown at place i.
+using RowOrder = std::vector<std::uint32_t>;
+
+// The rows as the data file holds them, which is name order.
+RowOrder fileOrder(const RowStore& rows);
+
+// Postcode order: the collation's order of whole rows (collation::compare), which for
+// well-formed rows is ascending postcode with the names of one code in alphabetical order,
+// and empty rows first. Rows that are equal byte for byte keep their file order.
+// (For at most 2^32 - 1 rows; a list numbers fewer.)
+RowOrder postcodeOrder(const RowStore& rows);
+
+enum class SortOrder { Name, Postcode };
+
+// The rows of a data file and the two orders they are shown in. Postcode order is made the
+// first time it is asked for, and kept: the rows never change.
+class PostcodeList {
+public:
+    PostcodeList() = default;
+    explicit PostcodeList(RowStore rows);
+
+    const RowStore& rows() const { return rows_; }
+    std::size_t size() const { return rows_.size(); }
+
+    const RowOrder& order(SortOrder order) const;
+
+private:
+    RowStore rows_;
+    RowOrder fileOrder_;
+    mutable std::optional<RowOrder> postcodeOrder_; // made when first asked for
+};
+
+} // namespace kalvoro

@@ -1,0 +1,123 @@
+// The list's model on its own, under Qt's model tester: loading, every switch of order, and
+// what each row gives a view.
+
+#include "core/postcodelist.h"
+#include "mainwindow/rowlistmodel.h"
+#include "reference.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using kalvoro::PostcodeList;
+using kalvoro::RowListModel;
+using kalvoro::RowStore;
+using kalvoro::SortOrder;
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
+namespace {
+
+PostcodeList listOf(const std::vector<std::string>& rows) {
+    std::string text;
+    for (const std::string& row : rows) {
+        text += row + "\r\n";
+    }
+    return PostcodeList(RowStore::fromText(text));
+}
+
+QStringList shown(const RowListModel& model) {
+    QStringList rows;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        rows << model.index(i).data().toString();
+    }
+    return rows;
+}
+
+QStringList onScreen(const std::vector<std::string>& rows) {
+    QStringList texts;
+    for (const std::string& row : rows) {
+        texts << QString::fromLatin1(row.data(), static_cast<qsizetype>(row.size()));
+    }
+    return texts;
+}
+
+} // namespace
+
+class RowListModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ordersUnderTheModelTester_data();
+    void ordersUnderTheModelTester();
+    void rowsReadAsAPersonWritesThem();
+    void noHeadersAndNothingOutsideTheRows();
+};
+
+void RowListModelTest::ordersUnderTheModelTester_data() {
+    QTest::addColumn<std::vector<std::string>>("rows");
+    QTest::newRow("places") << std::vector<std::string>{"9300    Aalst", "1000    Brussel",
+                                                        "9000    Gent", "4000    Li\xE8ge"};
+    QTest::newRow("empty, short and doubled rows")
+        << std::vector<std::string>{"", "9000    Gent", "10", "", "9000    Gent", "abc"};
+    QTest::newRow("one row") << std::vector<std::string>{"1000    Brussel"};
+    QTest::newRow("no rows") << std::vector<std::string>{};
+}
+
+void RowListModelTest::ordersUnderTheModelTester() {
+    QFETCH(std::vector<std::string>, rows);
+    RowListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resets(&model, &RowListModel::modelReset);
+    QCOMPARE(model.rowCount(), 0);
+
+    model.setRows(listOf(rows));
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(model.order(), SortOrder::Name);
+    QCOMPARE(shown(model), onScreen(rows));
+
+    // Each switch is told as a reset; asking for the order shown changes nothing.
+    for (int round = 0; round < 2; ++round) {
+        model.setOrder(SortOrder::Postcode);
+        QCOMPARE(shown(model), onScreen(kalvoro::reference::inPostcodeOrder(rows)));
+        model.setOrder(SortOrder::Postcode);
+        model.setOrder(SortOrder::Name);
+        QCOMPARE(shown(model), onScreen(rows));
+    }
+    QCOMPARE(resets.count(), 5);
+
+    // New rows come in name order, whatever order was shown.
+    model.setOrder(SortOrder::Postcode);
+    model.setRows(listOf({"2000    Antwerpen"}));
+    QCOMPARE(model.order(), SortOrder::Name);
+    QCOMPARE(shown(model), QStringList{"2000    Antwerpen"});
+}
+
+void RowListModelTest::rowsReadAsAPersonWritesThem() {
+    RowListModel model;
+    model.setRows(listOf({"4000    Li\xE8ge", "1000    \x80 \x9C", "5030    Gembloux   "}));
+    // On screen as the file has them, Windows-1252 decoded; read out without the blanks that
+    // line up the columns.
+    QCOMPARE(model.index(0).data().toString(), QStringLiteral("4000    Liège"));
+    QCOMPARE(model.index(1).data().toString(), QStringLiteral("1000    € œ"));
+    QCOMPARE(model.index(0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("4000 Liège"));
+    QCOMPARE(model.index(2).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("5030 Gembloux"));
+    QCOMPARE(model.rowAt(0), std::string_view("4000    Li\xE8ge"));
+}
+
+void RowListModelTest::noHeadersAndNothingOutsideTheRows() {
+    RowListModel model;
+    model.setRows(listOf({"1000    Brussel"}));
+    QVERIFY(!model.headerData(0, Qt::Vertical).isValid());
+    QVERIFY(!model.headerData(0, Qt::Horizontal).isValid());
+    QVERIFY(!model.data(QModelIndex()).isValid());
+    QVERIFY(!model.data(model.index(0), Qt::DecorationRole).isValid());
+    QCOMPARE(model.rowCount(model.index(0)), 0); // a list: rows have no children
+}
+
+QTEST_GUILESS_MAIN(RowListModelTest)
+#include "rowlistmodel_test.moc"
