@@ -131,7 +131,7 @@ dem Ordner des Programms.
     </message>
     <message>
         <source>Zoek postcode of gemeente|Typ (gedeelte van) het gezochte en druk ENTER</source>
-        <translation>Postleitzahl oder Gemeinde suchen|Anfang von PLZ oder Name, dann ENTER</translation>
+        <translation>Postleitzahl oder Gemeinde suchen|Anfang von PLZ oder Namen, dann ENTER</translation>
     </message>
     <message>
         <source>Postcodes</source>

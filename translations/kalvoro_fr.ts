@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Snel Belgische postcodes en gemeenten opzoeken</source>
-        <translation>Trouver vite codes postaux et communes belges</translation>
+        <translation>Trouvez vite les codes postaux et les communes belges</translation>
     </message>
     <message>
         <source>Dit programma is gratis en werd gemaakt tijdens een reeks programmeercursussen. Meer informatie vindt u op de website van Kalvoro:</source>
@@ -92,10 +92,10 @@ le dossier du programme.
  &quot;speciale&quot; tekens (é, è, ê,...) worden herleid tot de &quot;basisvorm&quot;. Zo zal u 
  bijvoorbeeld &quot;Liège&quot; vinden zowel bij invoer van Liège als: liège, LIEGE, liege 
  of zelfs liéGe en LiêgE.</source>
-        <translation> Tapez (une partie du) nom de la commune ou du code postal, puis 
- appuyez sur ENTER. À chaque ENTER, la liste saute à la ligne 
- suivante dont la COMMUNE ou le CODE POSTAL commence par ce que 
- vous avez tapé.
+        <translation> Tapez le nom de la commune ou le code postal (ou leur début), 
+ puis appuyez sur ENTRÉE. À chaque appui sur ENTRÉE, la liste saute 
+ à la ligne suivante dont la COMMUNE ou le CODE POSTAL commence 
+ par ce que vous avez tapé.
 
  Si vous tapez un nombre, la liste est automatiquement triée par 
  CODE POSTAL. Si vous tapez plutôt une suite de lettres, elle est 
@@ -127,11 +127,11 @@ le dossier du programme.
     </message>
     <message>
         <source>Sorteren</source>
-        <translation>Tri</translation>
+        <translation>Tri en cours</translation>
     </message>
     <message>
         <source>Zoek postcode of gemeente|Typ (gedeelte van) het gezochte en druk ENTER</source>
-        <translation>Chercher un code postal ou une commune|Début du code ou du nom, puis ENTER</translation>
+        <translation>Chercher un code postal ou une commune|Début du code ou du nom, puis ENTRÉE</translation>
     </message>
     <message>
         <source>Postcodes</source>

@@ -1,6 +1,7 @@
 // The program in Dutch, French and German: the language a desktop gets, Dutch exactly as it
-// has always read, French and German translated (Qt's own texts too), and no text of the
-// dialog cut or spilling out of its control, though its sizes were made for Dutch.
+// has always read, French and German translated (Qt's own texts too) from finished catalogues,
+// and no text of the dialog cut or spilling out of its control, though its sizes were made for
+// Dutch.
 
 #include "about/aboutdialog.h"
 #include "about/helptext.h"
@@ -12,13 +13,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 using kalvoro::AboutDialog;
 namespace language = kalvoro::language;
@@ -103,6 +107,50 @@ QString cutText(const QWidget* control) {
                 .arg(button->width());
     }
     return {};
+}
+
+struct CatalogueEntry {
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "vanished" or "obsolete" for one that is not done
+};
+
+// The messages of a catalogue as Qt Linguist keeps them, in translations/.
+QList<CatalogueEntry> readCatalogue(const QString& language) {
+    QFile file(QStringLiteral(KALVORO_TRANSLATIONS_DIR "/kalvoro_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<CatalogueEntry> entries;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            entries.append({xml.readElementText(), {}, {}});
+        } else if (xml.name() == QLatin1String("translation") && !entries.isEmpty()) {
+            entries.last().type = xml.attributes().value(QLatin1String("type")).toString();
+            entries.last().translation =
+                xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    if (xml.hasError())
+        return {};
+    return entries;
+}
+
+// What a translation must carry over unchanged: the arguments (%1, %L1, %n), the bar between
+// a tool tip and its status text, and a final line end.
+QStringList fixedParts(const QString& text) {
+    static const QRegularExpression argument(QStringLiteral("%(L?[0-9]{1,2}|n)"));
+    QStringList parts;
+    for (const QRegularExpressionMatch& match : argument.globalMatch(text))
+        parts.append(match.captured());
+    parts.sort();
+    if (text.contains(u'|'))
+        parts.append(QString(text.count(u'|'), u'|'));
+    if (text.endsWith(u'\n'))
+        parts.append(QStringLiteral("line end"));
+    return parts;
 }
 
 QStringList cutTexts(const QWidget& window) {
@@ -253,6 +301,35 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(rowText(window, placeList(window)->currentIndex().row()),
                  QString("5030    Gembloux"));
+    }
+
+    // The catalogues as they are kept: every message translated and done, with what the
+    // program fills in or splits on kept; in French a no-break space before : ; ! ? and
+    // inside the quotes « », as in the rest of the French texts.
+    void cataloguesAreFinished_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("de") << "de";
+    }
+    void cataloguesAreFinished() {
+        QFETCH(QString, language);
+        const QList<CatalogueEntry> entries = readCatalogue(language);
+        QVERIFY2(!entries.isEmpty(), KALVORO_TRANSLATIONS_DIR);
+        static const QRegularExpression plainSpace(
+            QStringLiteral("[^\\x{a0}\\x{202f}][:;!?»](?!//)|«[^\\x{a0}\\x{202f}]"));
+        for (const CatalogueEntry& entry : entries) {
+            const QString what = entry.source.left(40) + QStringLiteral("…: ");
+            QVERIFY2(entry.type.isEmpty(), qPrintable(what + entry.type));
+            QVERIFY2(!entry.translation.trimmed().isEmpty(), qPrintable(what + "empty"));
+            const QStringList kept = fixedParts(entry.translation);
+            const QStringList wanted = fixedParts(entry.source);
+            QVERIFY2(kept == wanted, qPrintable(what + "has [" + kept.join(u' ') + "], wants [" +
+                                                wanted.join(u' ') + ']'));
+            if (language == QLatin1String("fr")) {
+                const QRegularExpressionMatch match = plainSpace.match(entry.translation);
+                QVERIFY2(!match.hasMatch(), qPrintable(what + '"' + match.captured() + '"'));
+            }
+        }
     }
 
     // Qt's own texts, such as the search box's context menu, speak the window's language,
