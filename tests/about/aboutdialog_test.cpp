@@ -507,6 +507,7 @@ private slots:
 
     void programIconShowsThePicture() {
         AboutDialog dialog(mainWindow);
+        dialog.prepare(Mode::Info);
         auto* icon = control<QLabel>(dialog, "programIcon");
         const QPixmap picture = icon->pixmap();
         QVERIFY2(!picture.isNull(), "no program icon in the resources");

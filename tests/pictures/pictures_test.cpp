@@ -151,15 +151,15 @@ private slots:
     void compiledIn_data() {
         QTest::addColumn<QString>("name");
         for (const QString& file : generatedFiles) {
-            if (file.startsWith(QLatin1String("images/"))) {
-                QTest::newRow(qPrintable(file)) << file.mid(7);
+            if (file.startsWith(QLatin1String("images/")) || file.endsWith(QLatin1String(".png"))) {
+                QTest::newRow(qPrintable(file)) << QStringLiteral(":/") + file;
             }
         }
     }
     void compiledIn() {
         QFETCH(QString, name);
-        QVERIFY(QFile::exists(QStringLiteral(":/images/") + name));
-        QVERIFY(!resourceImage(name).isNull());
+        QVERIFY(QFile::exists(name));
+        QVERIFY(!QImage(name).isNull());
     }
 
     void toolImage_data() {
