@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
