@@ -8,11 +8,13 @@
 
 #include "about/aboutdialog.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QMap>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QToolButton>
@@ -263,6 +265,9 @@ private slots:
         QApplication::setPalette(palette);
         ErrorBoxCatcher errors;
         MainWindow window;
+        // The pointer off the window as it opens: a button found under it then counts as
+        // hovered until the pointer has been over another one.
+        QCursor::setPos(window.screen()->geometry().bottomRight());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (window.devicePixelRatioF() != 1.0) {
@@ -270,6 +275,10 @@ private slots:
         }
         const std::pair<const char*, const char*> buttons[] = {
             {"helpButton", "tool-help"}, {"infoButton", "tool-info"}, {"exitButton", "tool-exit"}};
+        for (const auto& [name, file] : buttons) {
+            QVERIFY(!part<QToolButton>(window, name)->underMouse());
+        }
+        const QImage idle = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QStringList faint;
         for (const auto& [name, file] : buttons) {
             auto* button = part<QToolButton>(window, name);
@@ -278,6 +287,9 @@ private slots:
             button->setDown(pressed);
             const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
             button->setDown(false);
+            // The button shows that it is hovered or pressed.
+            const QRect area(button->mapTo(&window, QPoint()), button->size());
+            QVERIFY2(shown.copy(area) != idle.copy(area), name);
 
             const QImage picture =
                 QImage(QStringLiteral(":/images/%1.png").arg(QLatin1String(file)))
