@@ -1,6 +1,7 @@
 #include "about/aboutdialog.h"
 
 #include "about/helptext.h"
+#include "about/programicon.h"
 #include "about/readablecolours.h"
 #include "app/version.h"
 #include "ui_aboutdialog.h"
@@ -13,10 +14,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QPixmap>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QUrl>
+#include <QWindow>
 
 namespace kalvoro {
 
@@ -112,12 +114,6 @@ AboutDialog::AboutDialog(QWidget* parent)
     ui_->okButton->setFont(buttonFont);
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    const QPixmap icon(QStringLiteral(":/images/kalvoro-icon.png"));
-    if (!icon.isNull()) {
-        ui_->programIcon->setPixmap(icon);
-        ui_->programIcon->resize(icon.size());
-    }
-
     ui_->productLabel->setFont(arial(11, true));
     ui_->versionLabel->setFont(arial(11, true));
     ui_->versionLabel->setText(tr("Versie %1").arg(QLatin1String(KALVORO_VERSION)));
@@ -149,11 +145,13 @@ void AboutDialog::showHelp() {
     showModally(Mode::Help);
 }
 
-// Laying out the texts loads their fonts, and the style's OK glyph comes from the icon theme:
-// several milliseconds in all, spent when the dialog is first set up for showing rather than
-// at every start of the program.
+// Laying out the texts loads their fonts, the style's OK glyph comes from the icon theme, and
+// the program icon is read at all its sizes: several milliseconds in all, spent when the
+// dialog is first set up for showing rather than at every start of the program.
 void AboutDialog::finishSetUp() {
     setUp_ = true;
+    programIcon_ = programIcon();
+    showProgramIcon();
     for (QLabel* label : {ui_->productLabel, ui_->versionLabel, ui_->descriptionLabel,
                           ui_->linkLabel, ui_->copyrightLabel})
         fitToText(label);
@@ -211,6 +209,25 @@ void AboutDialog::placeOnFirstShowing() {
         outer += host->frameGeometry().size() - host->geometry().size();
     move(area.x() + (area.width() - outer.width()) / 2,
          area.y() + (area.height() - outer.height()) / 2);
+}
+
+void AboutDialog::showProgramIcon() {
+    // 32 by 32 in the layout, drawn from the icon of as many pixels as that covers: 48 at a
+    // scale of 1.5, 64 at 2. The 32-pixel picture stretched would blur.
+    const QSize size = ui_->programIcon->size();
+    ui_->programIcon->setPixmap(programIcon_.pixmap(size, devicePixelRatioF()));
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    // Only now is the dialog's screen known for sure; it may move to one of another scale.
+    if (setUp_) {
+        showProgramIcon();
+    }
+    if (QWindow* window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, &AboutDialog::showProgramIcon,
+                Qt::UniqueConnection);
+    }
+    QDialog::showEvent(event);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {

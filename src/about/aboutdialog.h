@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 
 #include <memory>
 
 class QEvent;
 class QKeyEvent;
+class QShowEvent;
 
 namespace Ui {
 class AboutDialog;
@@ -40,6 +42,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showModally(Mode mode);
@@ -47,13 +50,16 @@ private:
     void placeOnFirstShowing();
     void openLink();
     void setLinkPressed(bool pressed);
+    // The program icon in the pixels of the screen the dialog is on.
+    void showProgramIcon();
     // Text colours for the desktop's palette: the classic ones on a light panel, the
     // palette's own, kept readable, on a dark one.
     void applyColours();
 
     std::unique_ptr<Ui::AboutDialog> ui_;
+    QIcon programIcon_;
     bool placed_ = false;       // shown once already: later showings keep the last place
-    bool setUp_ = false;        // texts laid out and glyph fetched, on the first prepare
+    bool setUp_ = false;        // texts laid out, glyph and icon fetched, on the first prepare
     bool linkLeftDown_ = false; // a left-button press on the link that may become a click
     bool linkPressed_ = false;  // the link shows its pressed colour
     bool applyingColours_ = false;

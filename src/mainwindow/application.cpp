@@ -1,8 +1,7 @@
 #include "mainwindow/application.h"
 
+#include "about/programicon.h"
 #include "mainwindow/hints.h"
-
-#include <QIcon>
 
 namespace kalvoro {
 
@@ -13,8 +12,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Kalvoro"));
     setDesktopFileName(QStringLiteral("be.kalvoro.Kalvoro"));
     setStyle(new HintStyle());
-    // The program icon, for the main window's title bar and the task bar.
-    setWindowIcon(QIcon(QStringLiteral(":/images/kalvoro-icon.png")));
+    // The program icon, for the main window's title bar and the task bar, at every size the
+    // desktop may ask for.
+    setWindowIcon(programIcon());
 }
 
 void Application::setLanguage(const QString& language) {

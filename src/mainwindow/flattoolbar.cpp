@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionToolButton>
-#include <QStylePainter>
 #include <qdrawutil.h>
 
 #include <memory>
@@ -46,21 +45,26 @@ public:
     }
 };
 
-// A tool button that draws its picture itself, centred over the style's flat button panel:
-// unscaled and to the pixel at scales 1 and 2, where the style's own icon drawing may
-// resample it, and smoothly fitted to the picture's logical size at the scales in between.
+// A tool button that draws itself: its picture centred, unscaled and to the pixel at scales 1
+// and 2, where the style's own icon drawing may resample it, and smoothly fitted to the
+// picture's logical size at the scales in between; under the pointer a raised edge, while
+// pressed a sunken one. Inside the edge nothing is painted, so the picture stays on the cool
+// bar's light texture in every state, as readable as on an idle button. A style's own panel
+// is filled with the desktop's button colour, which on a dark desktop is a dark grey where
+// the dark blue question mark and the black cross all but vanish.
 class PictureButton : public QToolButton {
 public:
     using QToolButton::QToolButton;
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
+        QPainter painter(this);
         QStyleOptionToolButton option;
         initStyleOption(&option);
-        option.icon = QIcon();
-        option.text.clear();
-        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        const bool hovered = (option.state & QStyle::State_MouseOver) && isEnabled();
+        if (isDown() || hovered) {
+            qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
+        }
 
         // Placed in logical pixels: the picture covers iconSize() at any scale.
         const QSize size = iconSize();

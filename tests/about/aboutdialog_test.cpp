@@ -507,11 +507,31 @@ private slots:
 
     void programIconShowsThePicture() {
         AboutDialog dialog(mainWindow);
+        dialog.prepare(Mode::Info);
         auto* icon = control<QLabel>(dialog, "programIcon");
         const QPixmap picture = icon->pixmap();
         QVERIFY2(!picture.isNull(), "no program icon in the resources");
         QCOMPARE(picture.size(), QSize(32, 32));
         QCOMPARE(icon->geometry(), QRect(8, 8, 32, 32));
+    }
+
+    // Moved to a screen of another scale, the dialog shows the icon in that screen's pixels.
+    // CTest runs this beside a second screen of twice the pixels (aboutdialog_test_two_screens).
+    void programIconFollowsTheScreen() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("one screen");
+        AboutDialog dialog(mainWindow);
+        showPrepared(dialog, Mode::Info);
+        auto* icon = control<QLabel>(dialog, "programIcon");
+        for (QScreen* screen : {screens.last(), screens.first()}) {
+            dialog.move(screen->geometry().topLeft() + QPoint(20, 20));
+            QTRY_COMPARE(dialog.screen(), screen);
+            const qreal ratio = screen->devicePixelRatio();
+            QTRY_COMPARE(icon->pixmap().devicePixelRatio(), ratio);
+            QCOMPARE(icon->pixmap().size(), QSize(32, 32) * ratio);
+            QCOMPARE(icon->pixmap().deviceIndependentSize(), QSizeF(32, 32));
+        }
     }
 
     void okButtonAndFrame() {

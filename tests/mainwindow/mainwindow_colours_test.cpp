@@ -1,17 +1,20 @@
 // Every text of the main window and of its Info and Help dialog on a dark desktop (Fusion with
 // a dark palette): each must stand out from what lies behind it by at least 4.5 : 1 (WCAG's
 // contrast of relative luminances), read from the pixels the user sees. On a light desktop the
-// dialog keeps its classic colours. The figures measured are printed.
+// dialog keeps its classic colours. The tool buttons' pictures, hovered or pressed, stand out by
+// at least 3 : 1 on light and dark desktops. The figures measured are printed.
 
 #include "windowtest.h"
 
 #include "about/aboutdialog.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QMap>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QToolButton>
@@ -65,6 +68,23 @@ QPalette darkPalette() {
         p.setColor(group, QPalette::Mid, QColor(40, 40, 40));
         p.setColor(group, QPalette::Dark, QColor(30, 30, 30));
         p.setColor(group, QPalette::Shadow, QColor(10, 10, 10));
+    }
+    return p;
+}
+
+// GTK's Adwaita dark as Qt 6.4's GTK theme hands it to Fusion.
+QPalette adwaitaDarkPalette() {
+    QPalette p = darkPalette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, QColor(0x32, 0x32, 0x32));
+        p.setColor(group, QPalette::Button, QColor(0x32, 0x32, 0x32));
+        p.setColor(group, QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+        p.setColor(group, QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+        p.setColor(group, QPalette::Light, QColor(0x4b, 0x4b, 0x4b));
+        p.setColor(group, QPalette::Midlight, QColor(0x2a, 0x2a, 0x2a));
+        p.setColor(group, QPalette::Mid, QColor(0x26, 0x26, 0x26));
+        p.setColor(group, QPalette::Dark, QColor(0x21, 0x21, 0x21));
+        p.setColor(group, QPalette::Shadow, QColor(0x19, 0x19, 0x19));
     }
     return p;
 }
@@ -221,6 +241,100 @@ private slots:
             dialog->hide();
         }
         QApplication::setPalette(QPalette());
+    }
+
+    void toolPicturesStandOutHoveredAndPressed_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("pressed");
+        const std::pair<const char*, QPalette> desktops[] = {
+            {"light", QApplication::style()->standardPalette()},
+            {"dark", darkPalette()},
+            {"Adwaita dark", adwaitaDarkPalette()}};
+        for (const auto& [name, palette] : desktops) {
+            QTest::addRow("%s, hovered", name) << palette << false;
+            QTest::addRow("%s, pressed", name) << palette << true;
+        }
+    }
+
+    // Under the pointer and while pressed, each tool picture's ink (the dark blue of the
+    // question mark, the black of the card and the cross: its darkest colour) against every
+    // pixel the screen shows through the picture's transparent pixels around its strokes.
+    void toolPicturesStandOutHoveredAndPressed() {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, pressed);
+        QApplication::setPalette(palette);
+        ErrorBoxCatcher errors;
+        MainWindow window;
+        // The pointer off the window as it opens: a button found under it then counts as
+        // hovered until the pointer has been over another one.
+        QCursor::setPos(window.screen()->geometry().bottomRight());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (window.devicePixelRatioF() != 1.0) {
+            QSKIP("the pictures are read pixel for pixel at scale 1");
+        }
+        const std::pair<const char*, const char*> buttons[] = {
+            {"helpButton", "tool-help"}, {"infoButton", "tool-info"}, {"exitButton", "tool-exit"}};
+        for (const auto& [name, file] : buttons) {
+            QVERIFY(!part<QToolButton>(window, name)->underMouse());
+        }
+        const QImage idle = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QStringList faint;
+        for (const auto& [name, file] : buttons) {
+            auto* button = part<QToolButton>(window, name);
+            QTest::mouseMove(button);
+            QTRY_VERIFY(button->underMouse());
+            button->setDown(pressed);
+            const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            button->setDown(false);
+            // The button shows that it is hovered or pressed.
+            const QRect area(button->mapTo(&window, QPoint()), button->size());
+            QVERIFY2(shown.copy(area) != idle.copy(area), name);
+
+            const QImage picture =
+                QImage(QStringLiteral(":/images/%1.png").arg(QLatin1String(file)))
+                    .convertToFormat(QImage::Format_ARGB32);
+            QRgb ink = 0xFFFFFFFF;
+            QRect strokes;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb c = picture.pixel(x, y);
+                    if (qAlpha(c) != 0) {
+                        strokes |= QRect(x, y, 1, 1);
+                        if (luminance(c) < luminance(ink)) {
+                            ink = c;
+                        }
+                    }
+                }
+            }
+            // Centred on the button, one pixel down and right while pressed.
+            const QPoint origin =
+                button->mapTo(&window, QPoint((button->width() - picture.width()) / 2,
+                                              (button->height() - picture.height()) / 2) +
+                                           (pressed ? QPoint(1, 1) : QPoint()));
+            double least = 21;
+            QRgb behind = 0;
+            for (int y = strokes.top(); y <= strokes.bottom(); ++y) {
+                for (int x = strokes.left(); x <= strokes.right(); ++x) {
+                    if (qAlpha(picture.pixel(x, y)) != 0) {
+                        continue;
+                    }
+                    const QRgb there = shown.pixel(origin + QPoint(x, y));
+                    if (contrast(ink, there) < least) {
+                        least = contrast(ink, there);
+                        behind = there;
+                    }
+                }
+            }
+            qInfo("%-10s %-7s ink %s, least on %s: %5.2f : 1", name,
+                  pressed ? "pressed" : "hovered", qPrintable(hex(ink)), qPrintable(hex(behind)),
+                  least);
+            if (least < 3.0) {
+                faint.append(QLatin1String(name));
+            }
+        }
+        QApplication::setPalette(QPalette());
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String(", "))));
     }
 
     // A dialog made on a dark desktop turns classic again when the desktop turns light: its

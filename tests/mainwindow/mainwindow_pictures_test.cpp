@@ -46,6 +46,7 @@ private slots:
     void twoTimesPicturesFromScaleOneAndAHalf_data();
     void twoTimesPicturesFromScaleOneAndAHalf();
     void textureCoversTheBarAtAnyWidthAndStaysPut();
+    void applicationUsesTheProgramIcon_data();
     void applicationUsesTheProgramIcon();
 };
 
@@ -233,14 +234,38 @@ void MainWindowPicturesTest::textureCoversTheBarAtAnyWidthAndStaysPut() {
     QVERIFY(marginShowsTexture(1000));
 }
 
+void MainWindowPicturesTest::applicationUsesTheProgramIcon_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("file");
+    for (int size : {16, 24, 48, 64, 128, 256}) {
+        QTest::addRow("%d", size) << size << 1.0
+                                  << QStringLiteral(":/icons/kalvoro-%1.png").arg(size);
+    }
+    QTest::newRow("32") << 32 << 1.0 << QStringLiteral(":/images/kalvoro-icon.png");
+    // A title bar of 32 points on a screen of twice the pixels.
+    QTest::newRow("32 at twice the pixels")
+        << 32 << 2.0 << QStringLiteral(":/icons/kalvoro-64.png");
+}
+
+// The window icon comes at every size the program icon is drawn in, each picture unscaled, so
+// that the desktop never stretches the 32-pixel one for a title bar, a task bar or a switcher.
 void MainWindowPicturesTest::applicationUsesTheProgramIcon() {
-    const QImage icon = resourceImage("kalvoro-icon");
-    QCOMPARE(icon.size(), QSize(32, 32));
-    const QImage appIcon = QApplication::windowIcon()
-                               .pixmap(QSize(32, 32), 1.0)
-                               .toImage()
-                               .convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(appIcon, icon);
+    QFETCH(int, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, file);
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    // Compared premultiplied, as a pixmap holds it: the smoothed edges of the larger icons do
+    // not come back exactly from there.
+    const QImage drawn = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(drawn.size(), QSize(size, size) * ratio);
+    QImage shown = icon.pixmap(QSize(size, size), ratio)
+                       .toImage()
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(shown, drawn);
 }
 
 KALVORO_WINDOW_TEST_MAIN(MainWindowPicturesTest)

@@ -1,12 +1,13 @@
-// The texts of the main window's dialog at the screen scale the test runs at (CTest runs it at
-// 1, 1.25, 1.5 and 2): each label and the OK button hold their whole text, measured with the
-// fonts of that scale, whose widths do not grow exactly with it.
+// The main window's dialog at the screen scale the test runs at (CTest runs it at 1, 1.25, 1.5
+// and 2): each label and the OK button hold their whole text, measured with the fonts of that
+// scale, whose widths do not grow exactly with it; and the program icon is drawn sharp.
 
 #include "windowtest.h"
 
 #include "about/aboutdialog.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -49,6 +50,49 @@ private slots:
             QVERIFY(metrics.height() <= ok->height() - 4);
             dialog->hide();
         }
+    }
+
+    // The Info panel's icon keeps its place and its 32 by 32, and at the scales of 1.5 and 2
+    // shows the icon drawn for that many pixels, 48 or 64, pixel for pixel: the 32-pixel one
+    // stretched would blur every edge.
+    void dialogIconIsSharp() {
+        ErrorBoxCatcher errors;
+        MainWindow window;
+        auto* dialog = window.findChild<kalvoro::AboutDialog*>();
+        QVERIFY(dialog);
+        dialog->prepare(kalvoro::AboutDialog::Mode::Info);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* icon = part<QLabel>(*dialog, "programIcon");
+        QCOMPARE(icon->geometry(), QRect(8, 8, 32, 32));
+        QCOMPARE(icon->pixmap().deviceIndependentSize(), QSizeF(32, 32));
+
+        const qreal scale = dialog->devicePixelRatioF();
+        const QString file = scale == 1.0   ? QStringLiteral(":/images/kalvoro-icon.png")
+                             : scale == 1.5 ? QStringLiteral(":/icons/kalvoro-48.png")
+                             : scale == 2.0 ? QStringLiteral(":/icons/kalvoro-64.png")
+                                            : QString();
+        if (file.isEmpty()) {
+            QSKIP("no icon is drawn for this scale: it is resampled");
+        }
+        const QImage drawn = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(drawn.width(), qRound(32 * scale));
+        const QImage shown = dialog->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint at = icon->mapTo(dialog, QPoint()) * scale;
+        int opaque = 0;
+        int wrong = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (qAlpha(drawn.pixel(x, y)) == 255) {
+                    ++opaque;
+                    wrong += shown.pixel(at + QPoint(x, y)) != drawn.pixel(x, y);
+                }
+            }
+        }
+        qInfo("scale %.2f: %d of the icon's %d opaque pixels differ on the screen", scale, wrong,
+              opaque);
+        QVERIFY(opaque > drawn.width() * drawn.height() / 3);
+        QCOMPARE(wrong, 0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QProcess>
 #include <QRect>
 #include <QSet>
@@ -15,8 +16,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include <array>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,11 @@ QSet<QRgb> opaqueColours(const QImage& image) {
     return colours;
 }
 
+// The grey of a pixel of an eight-bit grey picture.
+int greyAt(const QImage& image, int x, int y) {
+    return image.constScanLine(y)[x];
+}
+
 int transparentCount(const QImage& image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -87,12 +93,6 @@ void checkMaskTransparency(const QImage& image) {
 QSet<QRgb> colourSet(std::initializer_list<QRgb> colours) {
     return QSet<QRgb>(colours.begin(), colours.end());
 }
-
-// The standard Windows 16-colour palette, in its usual order.
-constexpr std::array<QRgb, 16> windowsPalette = {
-    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
-    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
-};
 
 quint32 little32(const QByteArray& b, int at) {
     return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 |
@@ -151,15 +151,15 @@ private slots:
     void compiledIn_data() {
         QTest::addColumn<QString>("name");
         for (const QString& file : generatedFiles) {
-            if (file.startsWith(QLatin1String("images/"))) {
-                QTest::newRow(qPrintable(file)) << file.mid(7);
+            if (file.startsWith(QLatin1String("images/")) || file.endsWith(QLatin1String(".png"))) {
+                QTest::newRow(qPrintable(file)) << QStringLiteral(":/") + file;
             }
         }
     }
     void compiledIn() {
         QFETCH(QString, name);
-        QVERIFY(QFile::exists(QStringLiteral(":/images/") + name));
-        QVERIFY(!resourceImage(name).isNull());
+        QVERIFY(QFile::exists(name));
+        QVERIFY(!QImage(name).isNull());
     }
 
     void toolImage_data() {
@@ -261,14 +261,11 @@ private slots:
         }
     }
 
+    // Eight-bit greys, read as the file holds them (which greys, the test below).
     void coolbarTextureFormat() {
         const QImage image = resourceImage(QStringLiteral("coolbar-texture.png"));
         QCOMPARE(image.size(), QSize(300, 100));
-        QCOMPARE(image.format(), QImage::Format_Indexed8);
-        QCOMPARE(image.colorCount(), 256);
-        for (int n = 0; n < 256; ++n) {
-            QCOMPARE(describe(image.color(n)), describe(qRgb(n, n, n)));
-        }
+        QCOMPARE(image.format(), QImage::Format_Grayscale8);
     }
 
     void coolbarTextureGreys() {
@@ -277,12 +274,12 @@ private slots:
             int dark = 0;
             for (int y = area.top(); y <= area.bottom(); ++y) {
                 for (int x = area.left(); x <= area.right(); ++x) {
-                    const int index = image.pixelIndex(x, y);
-                    if (index != 180 && index != 196) {
-                        qWarning("entry %d at %d,%d", index, x, y);
+                    const int grey = greyAt(image, x, y);
+                    if (grey != 180 && grey != 196) {
+                        qWarning("grey %d at %d,%d", grey, x, y);
                         return -1.0;
                     }
-                    dark += index == 180;
+                    dark += grey == 180;
                 }
             }
             return double(dark) / (area.width() * area.height());
@@ -307,11 +304,11 @@ private slots:
         const QImage image = resourceImage(QStringLiteral("coolbar-texture.png"));
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                const int here = image.pixelIndex(x, y);
-                if (x + 70 < image.width() && image.pixelIndex(x + 70, y) != here) {
+                const int here = greyAt(image, x, y);
+                if (x + 70 < image.width() && greyAt(image, x + 70, y) != here) {
                     QFAIL(qPrintable(QStringLiteral("%1,%2 differs across").arg(x).arg(y)));
                 }
-                if (y + 70 < image.height() && image.pixelIndex(x, y + 70) != here) {
+                if (y + 70 < image.height() && greyAt(image, x, y + 70) != here) {
                     QFAIL(qPrintable(QStringLiteral("%1,%2 differs down").arg(x).arg(y)));
                 }
             }
@@ -321,7 +318,7 @@ private slots:
             bool repeats = true;
             for (int y = 0; y < 70 && repeats; ++y) {
                 for (int x = 0; x + period < 70 && repeats; ++x) {
-                    repeats = image.pixelIndex(x, y) == image.pixelIndex(x + period, y);
+                    repeats = greyAt(image, x, y) == greyAt(image, x + period, y);
                 }
             }
             QVERIFY2(!repeats, qPrintable(QStringLiteral("repeats every %1 px").arg(period)));
@@ -424,10 +421,10 @@ private slots:
         }
     }
 
-    // The Windows icon file holds the same picture at 16, 32, 48 and 256 pixels, smallest first:
-    // the 32 x 32 image at 4 bits a pixel over the standard palette with a 1-bit AND mask set
-    // exactly on the transparent pixels (colour 0 beneath), the others at 32 bits, the 256 x 256
-    // one as PNG as Windows wants it.
+    // The Windows icon file holds the same picture at 16, 32, 48 and 256 pixels, smallest first,
+    // one after the other: the small ones as 32-bit bitmaps with the icon's colours and alpha
+    // and a 1-bit AND mask, for readers without alpha, set exactly on the transparent pixels;
+    // the 256 x 256 one as PNG, as Windows wants it. Read here byte by byte, as Windows reads it.
     void iconFile() {
         QFile file(QStringLiteral(KALVORO_RESOURCES_DIR "/kalvoro.ico"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -436,60 +433,59 @@ private slots:
         QCOMPARE(little16(ico, 2), quint16(1)); // an icon, not a cursor
         QCOMPARE(little16(ico, 4), quint16(4));
         const int sizes[] = {16, 32, 48, 256};
-        int header = -1;
         qint64 end = 6 + 4 * 16;
         for (int i = 0; i < 4; ++i) {
+            const int size = sizes[i];
             const int entry = 6 + 16 * i;
-            QCOMPARE(quint8(ico[entry]), quint8(sizes[i] % 256)); // 0 stands for 256
-            QCOMPARE(quint8(ico[entry + 1]), quint8(sizes[i] % 256));
-            QCOMPARE(quint8(ico[entry + 2]), quint8(sizes[i] == 32 ? 16 : 0));
+            QCOMPARE(quint8(ico[entry]), quint8(size % 256)); // 0 stands for 256
+            QCOMPARE(quint8(ico[entry + 1]), quint8(size % 256));
+            QCOMPARE(quint8(ico[entry + 2]), quint8(0)); // no palette
             QCOMPARE(little16(ico, entry + 4), quint16(1));
-            QCOMPARE(little16(ico, entry + 6), quint16(sizes[i] == 32 ? 4 : 32));
-            const quint32 size = little32(ico, entry + 8);
-            const quint32 offset = little32(ico, entry + 12);
+            QCOMPARE(little16(ico, entry + 6), quint16(32));
+            const quint32 length = little32(ico, entry + 8);
+            const int offset = int(little32(ico, entry + 12));
             QCOMPARE(qint64(offset), end); // one after the other, no gap, no overlap
-            end += size;
-            if (sizes[i] == 32) {
-                header = int(offset);
-                QCOMPARE(size, quint32(40 + 64 + 512 + 128));
-            }
-            if (sizes[i] == 256) {
+            end += length;
+            QVERIFY(end <= ico.size());
+            const QImage expected = iconAt(size);
+
+            if (size == 256) {
                 QVERIFY(ico.mid(offset, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+                const QImage png = QImage::fromData(ico.mid(offset, length), "PNG")
+                                       .convertToFormat(QImage::Format_ARGB32);
+                QCOMPARE(png, expected);
+                continue;
             }
-        }
-        QCOMPARE(end, qint64(ico.size()));
-
-        QCOMPARE(little32(ico, header), quint32(40));
-        QCOMPARE(little32(ico, header + 4), quint32(32));
-        QCOMPARE(little32(ico, header + 8), quint32(64)); // colour image and mask stacked
-        QCOMPARE(little16(ico, header + 12), quint16(1));
-        QCOMPARE(little16(ico, header + 14), quint16(4));
-        QCOMPARE(little32(ico, header + 16), quint32(0));
-        const int palette = header + 40;
-        for (int i = 0; i < 16; ++i) {
-            const QRgb c = qRgb(quint8(ico[palette + 4 * i + 2]), quint8(ico[palette + 4 * i + 1]),
-                                quint8(ico[palette + 4 * i]));
-            QCOMPARE(describe(c), describe(windowsPalette[i]));
-        }
-
-        const QImage png = resourceImage(QStringLiteral("kalvoro-icon.png"));
-        const int colours = palette + 64;
-        const int mask = colours + 512;
-        for (int y = 0; y < 32; ++y) {
-            const int row = 31 - y; // bottom up
-            for (int x = 0; x < 32; ++x) {
-                const quint8 pair = quint8(ico[colours + row * 16 + x / 2]);
-                const int index = x % 2 ? pair & 0x0F : pair >> 4;
-                const bool transparent = quint8(ico[mask + row * 4 + x / 8]) & (0x80 >> (x % 8));
-                const QRgb expected = png.pixel(x, y);
-                QCOMPARE(transparent, qAlpha(expected) == 0);
-                QCOMPARE(describe(transparent ? qRgba(0, 0, 0, 0) : windowsPalette[index]),
-                         describe(transparent ? qRgba(0, 0, 0, 0) : expected));
-                if (transparent) {
-                    QCOMPARE(index, 0);
+            const int maskRow = (size + 31) / 32 * 4; // bytes, padded to 32 bits
+            QCOMPARE(length, quint32(40 + 4 * size * size + maskRow * size));
+            QCOMPARE(little32(ico, offset), quint32(40));
+            QCOMPARE(little32(ico, offset + 4), quint32(size));
+            QCOMPARE(little32(ico, offset + 8), quint32(2 * size)); // colours and mask stacked
+            QCOMPARE(little16(ico, offset + 12), quint16(1));
+            QCOMPARE(little16(ico, offset + 14), quint16(32));
+            QCOMPARE(little32(ico, offset + 16), quint32(0)); // not compressed
+            const int colours = offset + 40;
+            const int mask = colours + 4 * size * size;
+            for (int y = 0; y < size; ++y) {
+                const int row = size - 1 - y; // bottom up
+                for (int x = 0; x < size; ++x) {
+                    const int at = colours + 4 * (row * size + x);
+                    const QRgb stored = qRgba(quint8(ico[at + 2]), quint8(ico[at + 1]),
+                                              quint8(ico[at]), quint8(ico[at + 3]));
+                    const QRgb wanted = expected.pixel(x, y);
+                    QVERIFY2(stored == wanted,
+                             qPrintable(QStringLiteral("%1 x %1 at %2,%3: %4, not %5")
+                                            .arg(size)
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(describe(stored), describe(wanted))));
+                    const bool masked =
+                        quint8(ico[mask + row * maskRow + x / 8]) & (0x80 >> (x % 8));
+                    QCOMPARE(masked, qAlpha(wanted) == 0);
                 }
             }
         }
+        QCOMPARE(end, qint64(ico.size()));
 
         // And another reader takes every image for the same picture as the icon of its size.
         if (!QImageReader::supportedImageFormats().contains("ico")) {
@@ -561,7 +557,14 @@ private slots:
         generator.start(QStringLiteral(KALVORO_MAKE_PICTURES), {out.path()});
         QVERIFY(generator.waitForFinished(60000));
         QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(generator.exitCode(), 0);
+        // A Qt without its ICO plugin (the Windows build's) makes everything but the icon file,
+        // and fails for it.
+        const bool icoWriter = QImageWriter::supportedImageFormats().contains("ico");
+        QCOMPARE(generator.exitCode(), icoWriter ? 0 : 1);
+        QStringList expected = generatedFiles;
+        if (!icoWriter) {
+            expected.removeOne(QStringLiteral("kalvoro.ico"));
+        }
 
         QStringList made;
         for (const QString& sub :
@@ -570,12 +573,11 @@ private slots:
                 made.append(sub + name);
             }
         }
-        QStringList expected = generatedFiles;
         expected.sort();
         made.sort();
         QCOMPARE(made, expected);
 
-        for (const QString& name : generatedFiles) {
+        for (const QString& name : std::as_const(expected)) {
             QFile fresh(out.filePath(name));
             QFile committed(QStringLiteral(KALVORO_RESOURCES_DIR "/") + name);
             QVERIFY(fresh.open(QIODevice::ReadOnly));
@@ -583,6 +585,9 @@ private slots:
             QVERIFY2(fresh.readAll() == committed.readAll(),
                      qPrintable(name + QStringLiteral(" differs from what the generator makes; "
                                                       "run the `pictures` target")));
+        }
+        if (!icoWriter) {
+            QSKIP("this Qt has no ICO writer: kalvoro.ico not made again");
         }
     }
 };

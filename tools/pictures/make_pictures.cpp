@@ -11,15 +11,11 @@
 // generator (the standard library's distributions differ between implementations), and nothing
 // depends on time or addresses.
 //
-// Qt's PNG writer writes the new pictures. Two writers of our own stay, for what Qt cannot
-// write as we ship it: the PNG encoder below, for the six pictures that were made with it before
-// and must stay the same files byte for byte (Qt's writer adds a pHYs chunk and filters rows by
-// its own choice) and for the texture, whose 256-grey palette Qt would turn into a grey-scale
-// PNG; and the .ico writer, because Qt's writes only 32-bit images and our 32 x 32 image is the
-// 16-colour one with its 1-bit mask.
+// Qt's image writers encode every picture: PNG, and for kalvoro.ico Qt's ICO plugin.
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -67,91 +63,6 @@ public:
 private:
     std::uint64_t state_;
 };
-
-// ---------------------------------------------------------------------------------------------
-// PNG writing for the pictures made before Qt's writer was used (see the top of the file): the
-// few chunks written by hand, so the bytes depend on nothing but the pixels.
-
-std::uint32_t crc32(const QByteArray& bytes) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) {
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            }
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (char b : bytes) {
-        c = table[(c ^ static_cast<std::uint8_t>(b)) & 0xFF] ^ (c >> 8);
-    }
-    return c ^ 0xFFFFFFFFu;
-}
-
-void putBigEndian32(QByteArray& out, std::uint32_t value) {
-    out.append(static_cast<char>(value >> 24));
-    out.append(static_cast<char>(value >> 16));
-    out.append(static_cast<char>(value >> 8));
-    out.append(static_cast<char>(value));
-}
-
-void putChunk(QByteArray& png, const char* type, const QByteArray& data) {
-    putBigEndian32(png, static_cast<std::uint32_t>(data.size()));
-    const QByteArray typed = QByteArray(type, 4) + data;
-    png.append(typed);
-    putBigEndian32(png, crc32(typed));
-}
-
-enum class PngKind : std::uint8_t { Rgb = 2, Palette = 3, Rgba = 6 };
-
-// Encodes an image as an 8-bit PNG of the given kind: Palette for Format_Indexed8 (the colour
-// table becomes PLTE), Rgb or Rgba for 32-bit images.
-QByteArray encodePng(const QImage& image, PngKind kind) {
-    QByteArray header;
-    putBigEndian32(header, static_cast<std::uint32_t>(image.width()));
-    putBigEndian32(header, static_cast<std::uint32_t>(image.height()));
-    header.append(char(8)); // bits per sample
-    header.append(static_cast<char>(kind));
-    header.append(3, char(0)); // deflate, adaptive filtering, not interlaced
-
-    QByteArray raw;
-    for (int y = 0; y < image.height(); ++y) {
-        raw.append(char(0)); // filter "none": the pictures are small
-        for (int x = 0; x < image.width(); ++x) {
-            if (kind == PngKind::Palette) {
-                raw.append(static_cast<char>(image.pixelIndex(x, y)));
-                continue;
-            }
-            const QRgb p = image.pixel(x, y);
-            raw.append(static_cast<char>(qRed(p)));
-            raw.append(static_cast<char>(qGreen(p)));
-            raw.append(static_cast<char>(qBlue(p)));
-            if (kind == PngKind::Rgba) {
-                raw.append(static_cast<char>(qAlpha(p)));
-            }
-        }
-    }
-    // qCompress puts the length in front of the zlib stream; PNG wants the stream alone.
-    const QByteArray compressed = qCompress(raw, 9).mid(4);
-
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    putChunk(png, "IHDR", header);
-    if (kind == PngKind::Palette) {
-        QByteArray palette;
-        for (QRgb c : image.colorTable()) {
-            palette.append(static_cast<char>(qRed(c)));
-            palette.append(static_cast<char>(qGreen(c)));
-            palette.append(static_cast<char>(qBlue(c)));
-        }
-        putChunk(png, "PLTE", palette);
-    }
-    putChunk(png, "IDAT", compressed);
-    putChunk(png, "IEND", {});
-    return png;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Tool images: 25 x 25 pixel art, one character a pixel. '.' is transparent (and black, so that
@@ -372,15 +283,11 @@ std::vector<std::uint8_t> textureTile() {
 
 QImage coolbarTexture() {
     const std::vector<std::uint8_t> tile = textureTile();
-    QImage image(300, 100, QImage::Format_Indexed8);
-    QList<QRgb> greys;
-    for (int n = 0; n < 256; ++n) {
-        greys.append(qRgb(n, n, n));
-    }
-    image.setColorTable(greys);
+    QImage image(300, 100, QImage::Format_Grayscale8);
     for (int y = 0; y < image.height(); ++y) {
+        std::uint8_t* line = image.scanLine(y);
         for (int x = 0; x < image.width(); ++x) {
-            image.setPixel(x, y, tile[(y % tileSize) * tileSize + x % tileSize]);
+            line[x] = tile[(y % tileSize) * tileSize + x % tileSize];
         }
     }
     return image;
@@ -392,11 +299,6 @@ QImage coolbarTexture() {
 // taken into each envelope's own frame (u along its bottom edge, v up its left edge) to see which
 // envelopes cover it; the front-most one colours it.
 
-// The standard Windows 16-colour palette, in its usual order; the icon file uses these indices.
-constexpr std::array<QRgb, 16> windowsPalette = {
-    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
-    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
-};
 constexpr QRgb silver = 0xFFC0C0C0;
 constexpr QRgb grey = 0xFF808080;
 constexpr QRgb blue = 0xFF0000FF;
@@ -642,8 +544,6 @@ QImage programIconAt(int size, int samples) {
                  inner ? magenta : ((dx + dy) % 2 ? grey : silver));
         }
     }
-    image.setDotsPerMeterX(3780); // 96 dpi, whatever the machine says
-    image.setDotsPerMeterY(3780);
     return image;
 }
 
@@ -737,138 +637,72 @@ QByteArray programIconSvg() {
     return svg.toUtf8();
 }
 
-// A PNG from Qt's writer, as bytes.
-QByteArray qtPng(const QImage& image) {
+// A picture in one of Qt's image formats, as bytes, marked 96 dpi whatever the machine says.
+QByteArray encoded(QImage image, const char* format) {
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
+    QImageWriter writer(&buffer, format);
     if (!writer.write(image)) {
-        std::fprintf(stderr, "make_pictures: %s\n", qPrintable(writer.errorString()));
+        std::fprintf(stderr, "make_pictures: %s: %s\n", format, qPrintable(writer.errorString()));
         std::exit(1);
     }
     return bytes;
 }
 
-void put16(QByteArray& out, int v) {
-    out.append(static_cast<char>(v & 0xFF));
-    out.append(static_cast<char>((v >> 8) & 0xFF));
-}
-
-void put32(QByteArray& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) {
-        out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+// Qt's ICO writer leaves the bytes that pad each row of a bitmap's AND mask to 32 bits as it
+// found them in memory; cleared here, so that the file is the same on every run. The mask
+// follows the 40-byte header and the 32-bit colours.
+void clearMaskPadding(QByteArray& bitmap, int width, int height) {
+    const int rowBytes = (width + 31) / 32 * 4;
+    const qsizetype mask = 40 + qsizetype(4) * width * height;
+    if (bitmap.size() != mask + qsizetype(rowBytes) * height) {
+        std::fprintf(stderr, "make_pictures: Qt's ICO writer wrote an unexpected bitmap\n");
+        std::exit(1);
     }
-}
-
-// The 1-bit AND mask of an icon image (set = transparent), bottom up, rows padded to 4 bytes.
-QByteArray andMask(const QImage& icon) {
-    const int rowBytes = ((icon.width() + 31) / 32) * 4;
-    QByteArray mask;
-    for (int y = icon.height() - 1; y >= 0; --y) {
-        QByteArray row(rowBytes, char(0));
-        for (int x = 0; x < icon.width(); ++x) {
-            if (qAlpha(icon.pixel(x, y)) == 0) {
-                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
-            }
-        }
-        mask.append(row);
-    }
-    return mask;
-}
-
-QByteArray bitmapHeader(int size, int bits, int dataSize, int colours) {
-    QByteArray header;
-    put32(header, 40);
-    put32(header, size);
-    put32(header, 2 * size); // the colour image and the mask, stacked
-    put16(header, 1);
-    put16(header, bits);
-    put32(header, 0); // no compression
-    put32(header, dataSize);
-    put32(header, 0);
-    put32(header, 0);
-    put32(header, colours);
-    put32(header, 0);
-    return header;
-}
-
-// The 32 x 32 image of the icon file: 4 bits a pixel over the standard palette, with its mask.
-QByteArray icoImage16Colours(const QImage& icon) {
-    constexpr int xorRow = iconSize / 2; // 4 bits a pixel; already a multiple of 4
-    const QByteArray mask = andMask(icon);
-    QByteArray image = bitmapHeader(iconSize, 4, xorRow * iconSize + mask.size(), 16);
-    for (QRgb c : windowsPalette) {
-        image.append(static_cast<char>(qBlue(c)));
-        image.append(static_cast<char>(qGreen(c)));
-        image.append(static_cast<char>(qRed(c)));
-        image.append(char(0));
-    }
-    for (int y = iconSize - 1; y >= 0; --y) {
-        for (int x = 0; x < iconSize; x += 2) {
-            auto index = [&](int px) {
-                const QRgb c = icon.pixel(px, y);
-                if (qAlpha(c) == 0) {
-                    return 0;
-                }
-                const auto at = std::find(windowsPalette.begin(), windowsPalette.end(), c);
-                if (at == windowsPalette.end()) {
-                    std::fprintf(stderr, "make_pictures: icon colour %08x not in the palette\n", c);
-                    std::exit(1);
-                }
-                return static_cast<int>(at - windowsPalette.begin());
-            };
-            image.append(static_cast<char>((index(x) << 4) | index(x + 1)));
+    for (int y = 0; y < height; ++y) {
+        for (int x = width; x < rowBytes * 8; ++x) {
+            char& byte = bitmap[mask + qsizetype(y) * rowBytes + x / 8];
+            byte = static_cast<char>(byte & ~(0x80 >> (x % 8)));
         }
     }
-    image.append(mask);
-    return image;
 }
 
-// A 32-bit image of the icon file: BGRA bottom up, and the mask for old readers.
-QByteArray icoImageTrueColour(const QImage& icon) {
-    const QByteArray mask = andMask(icon);
-    const int size = icon.width();
-    QByteArray image = bitmapHeader(size, 32, 4 * size * size + mask.size(), 0);
-    for (int y = size - 1; y >= 0; --y) {
-        for (int x = 0; x < size; ++x) {
-            const QRgb c = icon.pixel(x, y);
-            image.append(static_cast<char>(qBlue(c)));
-            image.append(static_cast<char>(qGreen(c)));
-            image.append(static_cast<char>(qRed(c)));
-            image.append(static_cast<char>(qAlpha(c)));
-        }
-    }
-    image.append(mask);
-    return image;
-}
-
-struct IcoEntry {
-    int size;
-    int bits;
-    QByteArray data;
-};
-
-// The Windows .ico file: a directory of the images, then the images, smallest first.
-QByteArray encodeIco(const std::vector<IcoEntry>& entries) {
+// The Windows icon file: the icon at several sizes, smallest first. Qt's ICO writer puts one
+// image in a file, so each size is written on its own and the files are joined: their 6-byte
+// headers become one, their 16-byte directory entries follow with the images' new offsets,
+// then the images. From pngFrom pixels up an image goes in as Qt's PNG, as Windows wants it at
+// 256 pixels, and not as a bitmap of 256 KB.
+QByteArray iconFile(const std::vector<QImage>& images, int pngFrom) {
+    constexpr qsizetype headerSize = 6;
+    constexpr qsizetype entrySize = 16;
     QByteArray ico;
-    put16(ico, 0); // reserved
-    put16(ico, 1); // icon
-    put16(ico, static_cast<int>(entries.size()));
-    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(entries.size());
-    for (const IcoEntry& e : entries) {
-        ico.append(static_cast<char>(e.size == 256 ? 0 : e.size)); // 0 stands for 256
-        ico.append(static_cast<char>(e.size == 256 ? 0 : e.size));
-        ico.append(static_cast<char>(e.bits == 4 ? 16 : 0)); // colours
-        ico.append(char(0));
-        put16(ico, 1); // planes
-        put16(ico, e.bits);
-        put32(ico, static_cast<std::uint32_t>(e.data.size()));
-        put32(ico, offset);
-        offset += static_cast<std::uint32_t>(e.data.size());
+    QDataStream out(&ico, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size()); // reserved, an icon, the count
+    std::vector<QByteArray> data;
+    auto offset = quint32(headerSize + entrySize * qsizetype(images.size()));
+    for (const QImage& image : images) {
+        const QByteArray single = encoded(image, "ico");
+        if (single.size() <= headerSize + entrySize || single[4] != 1 || single[5] != 0) {
+            std::fprintf(stderr, "make_pictures: Qt's ICO writer wrote no single image\n");
+            std::exit(1);
+        }
+        if (image.width() >= pngFrom) {
+            data.push_back(encoded(image, "png"));
+        } else {
+            data.push_back(single.mid(headerSize + entrySize));
+            clearMaskPadding(data.back(), image.width(), image.height());
+        }
+        // Size, colours, planes and bits as Qt wrote them; the image's length and place anew.
+        out.writeRawData(single.constData() + headerSize, 8);
+        out << quint32(data.back().size()) << offset;
+        offset += quint32(data.back().size());
     }
-    for (const IcoEntry& e : entries) {
-        ico.append(e.data);
+    for (const QByteArray& image : data) {
+        out.writeRawData(image.constData(), int(image.size()));
     }
     return ico;
 }
@@ -998,32 +832,39 @@ int main(int argc, char** argv) {
     const QImage tools[] = {toolInfo(), toolHelp(), toolExit()};
 
     std::vector<std::pair<QString, QByteArray>> outputs = {
-        {QStringLiteral("images/tool-info.png"), encodePng(tools[0], PngKind::Rgba)},
-        {QStringLiteral("images/tool-help.png"), encodePng(tools[1], PngKind::Rgba)},
-        {QStringLiteral("images/tool-exit.png"), encodePng(tools[2], PngKind::Rgba)},
-        {QStringLiteral("images/coolbar-texture.png"),
-         encodePng(coolbarTexture(), PngKind::Palette)},
-        {QStringLiteral("images/kalvoro-icon.png"), encodePng(icon, PngKind::Rgba)},
-        {QStringLiteral("images/search-animation.png"), encodePng(searchAnimation(), PngKind::Rgb)},
-        {QStringLiteral("images/tool-info@2x.png"), qtPng(doubled(tools[0]))},
-        {QStringLiteral("images/tool-help@2x.png"), qtPng(doubled(tools[1]))},
-        {QStringLiteral("images/tool-exit@2x.png"), qtPng(doubled(tools[2]))},
+        {QStringLiteral("images/tool-info.png"), encoded(tools[0], "png")},
+        {QStringLiteral("images/tool-help.png"), encoded(tools[1], "png")},
+        {QStringLiteral("images/tool-exit.png"), encoded(tools[2], "png")},
+        {QStringLiteral("images/coolbar-texture.png"), encoded(coolbarTexture(), "png")},
+        {QStringLiteral("images/kalvoro-icon.png"), encoded(icon, "png")},
+        {QStringLiteral("images/search-animation.png"), encoded(searchAnimation(), "png")},
+        {QStringLiteral("images/tool-info@2x.png"), encoded(doubled(tools[0]), "png")},
+        {QStringLiteral("images/tool-help@2x.png"), encoded(doubled(tools[1]), "png")},
+        {QStringLiteral("images/tool-exit@2x.png"), encoded(doubled(tools[2]), "png")},
         {QStringLiteral("icons/kalvoro.svg"), programIconSvg()},
-        {QStringLiteral("kalvoro.ico"), encodeIco({{16, 32, icoImageTrueColour(icons[16])},
-                                                   {32, 4, icoImage16Colours(icon)},
-                                                   {48, 32, icoImageTrueColour(icons[48])},
-                                                   {256, 32, qtPng(icons[256])}})},
     };
     for (const auto& [size, image] : icons) {
         if (size != 32) {
-            outputs.emplace_back(QStringLiteral("icons/kalvoro-%1.png").arg(size), qtPng(image));
+            outputs.emplace_back(QStringLiteral("icons/kalvoro-%1.png").arg(size),
+                                 encoded(image, "png"));
         }
+    }
+    // A Qt without its ICO plugin (the Windows build's) still makes everything else.
+    const bool icoWriter = QImageWriter::supportedImageFormats().contains("ico");
+    if (icoWriter) {
+        outputs.emplace_back(QStringLiteral("kalvoro.ico"),
+                             iconFile({icons[16], icons[32], icons[48], icons[256]}, 256));
     }
     for (const auto& [name, bytes] : outputs) {
         const QString path = dir.filePath(name);
         if (!writeFile(path, bytes)) {
             return fail(QStringLiteral("cannot write %1").arg(path));
         }
+    }
+    if (!icoWriter) {
+        return fail(QStringLiteral("this Qt has no ICO writer (its ico image-format plugin): "
+                                   "%1 not made")
+                        .arg(dir.filePath(QStringLiteral("kalvoro.ico"))));
     }
     return 0;
 }
