@@ -317,6 +317,17 @@ private slots:
               "4020    Lüttich",
               "3670    Meeuwen-Gruitrode",
               "3945    Ham",
+              "3970    Bourg-Léopold",
+              "3971    Bourg-Léopold",
+              "1702    Grand-Bigard",
+              "3080    Tervueren",
+              "8420    Le Coq",
+              "3791    Rémersdael",
+              "1932    Woluwe-Saint-Étienne",
+              "7890    Elzele",
+              "7830    Opzullik",
+              "4780    St. Vith",
+              "4784    St. Vith",
               "1005    Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie"}) {
             QTest::newRow(row) << QString::fromUtf8(row);
         }
@@ -504,6 +515,8 @@ private slots:
             {"3670    Meeuwen-Gruitrode", "Oudsbergen", "LIM"},
             {"3945    Ham", "Tessenderlo-Ham", "LIM"},
             {"6687    Bertogne", "Bastogne", "LUX"},
+            {"3971    Bourg-Léopold", "Leopoldsburg", "LIM"},
+            {"8421    Le Coq", "De Haan", "WVL"},
             {"1300    Wavre", "Wavre", "WBR"},
             {"7190    Écaussinnes", "Écaussinnes", "HAI"},
             {"5000    Namur", "Namur", "NAM"},
