@@ -114,8 +114,8 @@ check_windows_setup() {
     local menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalvoro"
     local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvoro'
     wine "$setup" /S || { echo "setup: $setup failed"; return 1; }
-    for f in "$folder/kalvoro.exe" "$folder/postc.dat" "$folder/Uninstall.exe" \
-        "$menu/Postcodes.lnk"; do
+    for f in "$folder/kalvoro.exe" "$folder/postc.dat" "$folder/postc-details.dat" \
+        "$folder/Uninstall.exe" "$menu/Postcodes.lnk"; do
         [ -f "$f" ] || { echo "setup: $f missing"; return 1; }
     done
     local entry

@@ -1,17 +1,20 @@
 // The generator of the data file and the data file it made, checked against bpost's list:
-// the committed postc.dat is what the committed files make, every official place is in it and
-// nothing else but main municipalities and the listed other names, every main municipality is
-// found by the program's own search under each of its codes, and a file that is not the list
-// is refused without touching postc.dat.
+// the committed postc.dat and postc-details.dat are what the committed files make, every
+// official place is in it and nothing else but main municipalities, the listed former
+// municipalities and other names, every place and main municipality is reached as people type
+// it, every row has its municipality and province, and a file that is not the list is refused
+// without touching either file.
 
 #include "postcodesheet.h"
 #include "postcodetable.h"
 
 #include "core/collation.h"
 #include "core/datafile.h"
+#include "core/placedetails.h"
 #include "core/postcodelist.h"
 #include "core/rowlayout.h"
 #include "core/search.h"
+#include "core/searchfold.h"
 #include "core/windows1252.h"
 
 #include <QCryptographicHash>
@@ -20,8 +23,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace kalvoro;
 using namespace kalvoro::postcdat;
@@ -62,10 +67,43 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 using Pair = std::pair<std::string, std::string>; // postcode, name
 
+// Windows-1252 bytes of a UTF-8 text.
+QByteArray bytesOf(const QString& text) {
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const auto byte = windows1252::fromUnicode(c.unicode());
+        bytes += byte ? static_cast<char>(*byte) : '?';
+    }
+    return bytes;
+}
+
+// A name as people type it in small letters without accents: "Écaussinnes" as "ecaussinnes",
+// "Montrœul-sur-Haine" as "montroeul-sur-haine"; blanks, hyphens and apostrophes stay.
+std::string typedPlain(std::string_view name) {
+    QString text;
+    for (const char c : name) {
+        text += QChar(windows1252::toUnicode(static_cast<unsigned char>(c)));
+    }
+    QString plain;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing) {
+            plain += c;
+        }
+    }
+    plain.replace(u'\u0153', QLatin1String("oe"))
+        .replace(u'\u0152', QLatin1String("oe"))
+        .replace(u'\u00e6', QLatin1String("ae"))
+        .replace(u'\u00c6', QLatin1String("ae"))
+        .replace(u'\u00df', QLatin1String("ss"));
+    return bytesOf(plain.toLower()).toStdString();
+}
+
 // What the committed files say, and the committed data file.
 struct RealData {
     std::vector<SheetRow> sheet = readPostcodeSheet(listFile.toStdString());
     WrittenNames written = readWrittenNames(dataFolder.toStdString() + "/written-names.tsv");
+    std::vector<FormerMunicipality> formers =
+        readFormerMunicipalities(dataFolder.toStdString() + "/former-municipalities.tsv");
     std::vector<OtherName> others = readOtherNames(dataFolder.toStdString() + "/other-names.tsv");
     RowStore rows = loadDataFile(dataFilePath(dataFolder.toStdString())).value_or(RowStore());
 
@@ -81,6 +119,9 @@ struct RealData {
         const auto found = written.find(name);
         return found == written.end() ? name : found->second;
     }
+    std::vector<TableRow> table() const {
+        return makeTable(sheet, written, formers, others, "written", "formers", "others");
+    }
 };
 
 } // namespace
@@ -89,8 +130,8 @@ class MakePostcDatTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The committed data file is what the committed list and name lists make, and the data
-    // README gives the list's SHA-256.
+    // The committed data and details files are what the committed list and name lists make,
+    // and the data README gives the list's SHA-256.
     void committedFileIsRemadeByteForByte() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -100,6 +141,10 @@ private slots:
         QVERIFY2(contents(output) == contents(dataFolder + QStringLiteral("/postc.dat")),
                  "data/postc.dat differs from what the generator makes; run the postc-dat "
                  "target");
+        QVERIFY2(contents(dir.filePath(QStringLiteral("postc-details.dat"))) ==
+                     contents(dataFolder + QStringLiteral("/postc-details.dat")),
+                 "data/postc-details.dat differs from what the generator makes; run the "
+                 "postc-dat target");
         const QByteArray sha256 =
             QCryptographicHash::hash(contents(listFile), QCryptographicHash::Sha256).toHex();
         QVERIFY2(contents(dataFolder + QStringLiteral("/README.md")).contains(sha256),
@@ -133,13 +178,32 @@ private slots:
             QVERIFY(writeFile(input, bytes));
         }
         const QString output = dir.filePath(QStringLiteral("postc.dat"));
+        const QString details = dir.filePath(QStringLiteral("postc-details.dat"));
+        const QByteArray detailsBefore = "kalvoro-details 1\tbpost\t2024\r\n";
         QVERIFY(writeFile(output, "1000    Brussel\r\n"));
+        QVERIFY(writeFile(details, detailsBefore));
 
         const Made made = runGenerator({input, output});
         QCOMPARE(made.exitCode, 1);
         QVERIFY2(made.err.contains(input) && made.err.contains(message), qPrintable(made.err));
         QCOMPARE(contents(output), QByteArray("1000    Brussel\r\n"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), bytes.isEmpty() ? 1 : 2);
+        QCOMPARE(contents(details), detailsBefore);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), bytes.isEmpty() ? 2 : 3);
+    }
+
+    // The edition is taken from the list's name, as bpost names it; a list named otherwise
+    // is refused rather than given an edition of no year.
+    void refusesAListWithoutItsEdition() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString input = dir.filePath(QStringLiteral("postcodes.xls"));
+        QVERIFY(QFile::copy(listFile, input));
+        const QString output = dir.filePath(QStringLiteral("postc.dat"));
+        const Made made = runGenerator({input, output});
+        QCOMPARE(made.exitCode, 1);
+        QVERIFY2(made.err.contains(input) && made.err.contains(QStringLiteral("no edition")),
+                 qPrintable(made.err));
+        QVERIFY(!QFile::exists(output));
     }
 
     // A faulty line of the other names is refused with the file and the line.
@@ -152,6 +216,10 @@ private slots:
             << QStringLiteral("Forest\tVorst") << QStringLiteral("more than one municipality");
         QTest::newRow("same letters as the official name")
             << QStringLiteral("Br\u00fcssel\tBrussel") << QStringLiteral("the same letters");
+        // The search reads œ as "oe": the two would find the same rows.
+        QTest::newRow("same letters as the search reads them")
+            << QStringLiteral("Montroeul-sur-Haine\tMontr\u0153ul-sur-Haine")
+            << QStringLiteral("the same letters");
         QTest::newRow("no official name")
             << QStringLiteral("Bruxelles") << QStringLiteral("not a name, a tab");
     }
@@ -166,6 +234,50 @@ private slots:
         const Made made = runGenerator({QStringLiteral("--other-names"), others, listFile, output});
         QCOMPARE(made.exitCode, 1);
         QVERIFY2(made.err.contains(others + QStringLiteral(" line 3")) &&
+                     made.err.contains(message),
+                 qPrintable(made.err));
+        QVERIFY(!QFile::exists(output));
+    }
+
+    // A faulty line of the former municipalities is refused with the file and the line.
+    void refusesFaultyFormerMunicipalities_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a current place elsewhere")
+            << QStringLiteral("Beveren\t2025\tBeveren-Kruibeke-Zwijndrecht\t9120 9130")
+            << QStringLiteral("the name of a current place or municipality: 8791 Beveren");
+        QTest::newRow("a current place as the search reads it")
+            << QStringLiteral("BULLINGEN\t2025\tB\u00fcllingen\t4760")
+            << QStringLiteral("the name of a current place or municipality: 4760 B\u00fcllingen");
+        QTest::newRow("a current main municipality")
+            << QStringLiteral("Tessenderlo Ham\t2025\tTessenderlo-Ham\t3945")
+            << QStringLiteral("the name of a current place or municipality");
+        QTest::newRow("the same letters as another former one")
+            << QStringLiteral("Meeuwen Gruitrode\t2019\tOudsbergen\t3670")
+            << QStringLiteral("the same letters as Meeuwen-Gruitrode under 3670");
+        QTest::newRow("no such municipality") << QStringLiteral("Ham\t2025\tTessenderlo\t3945")
+                                              << QStringLiteral("no main municipality Tessenderlo");
+        QTest::newRow("a code of another municipality")
+            << QStringLiteral("Ham\t2025\tTessenderlo-Ham\t3945 3940")
+            << QStringLiteral("Tessenderlo-Ham has no place under 3940");
+        QTest::newRow("no year") << QStringLiteral("Ham\t\tTessenderlo-Ham\t3945")
+                                 << QStringLiteral("not a name, a tab, the year");
+        QTest::newRow("no codes") << QStringLiteral("Ham\t2025\tTessenderlo-Ham\t ")
+                                  << QStringLiteral("not a name, a tab, the year");
+    }
+    void refusesFaultyFormerMunicipalities() {
+        QFETCH(QString, line);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString formers = dir.filePath(QStringLiteral("former-municipalities.tsv"));
+        QVERIFY(writeFile(formers, "# a comment\nMeeuwen-Gruitrode\t2019\tOudsbergen\t3670\n" +
+                                       line.toUtf8() + "\n"));
+        const QString output = dir.filePath(QStringLiteral("postc.dat"));
+        const Made made =
+            runGenerator({QStringLiteral("--former-municipalities"), formers, listFile, output});
+        QCOMPARE(made.exitCode, 1);
+        QVERIFY2(made.err.contains(formers + QStringLiteral(" line 3")) &&
                      made.err.contains(message),
                  qPrintable(made.err));
         QVERIFY(!QFile::exists(output));
@@ -204,20 +316,27 @@ private slots:
               "1020    Bruxelles",
               "4000    Luik",
               "4020    Lüttich",
+              "3670    Meeuwen-Gruitrode",
+              "3945    Ham",
+              "3970    Bourg-Léopold",
+              "3971    Bourg-Léopold",
+              "1702    Grand-Bigard",
+              "3080    Tervueren",
+              "8420    Le Coq",
+              "3791    Rémersdael",
+              "1932    Woluwe-Saint-Étienne",
+              "7890    Elzele",
+              "7830    Opzullik",
+              "4780    St. Vith",
+              "4784    St. Vith",
               "1005    Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie"}) {
             QTest::newRow(row) << QString::fromUtf8(row);
         }
     }
     void holdsTheRowsUsersLookFor() {
         QFETCH(QString, row);
-        QByteArray bytes;
-        for (const QChar c : row) {
-            const auto byte = windows1252::fromUnicode(c.unicode());
-            QVERIFY(byte);
-            bytes += static_cast<char>(*byte);
-        }
         QVERIFY(("\n" + contents(dataFolder + QStringLiteral("/postc.dat")))
-                    .contains("\n" + bytes + "\r\n"));
+                    .contains("\n" + bytesOf(row) + "\r\n"));
     }
 
     // Every place and organisation of the list is there with its code and name.
@@ -231,7 +350,8 @@ private slots:
     }
 
     // Every row is an official place or organisation, a main municipality under a code of its
-    // places, or a listed other name under a code of the official name it stands for.
+    // places, a former municipality under a code it had, or a listed other name under a code of
+    // the official name it stands for.
     void everyRowIsOfficialAMunicipalityOrAnOtherName() {
         const RealData data;
         std::set<Pair> official;
@@ -246,11 +366,18 @@ private slots:
         for (const OtherName& other : data.others) {
             otherNames[other.name].insert(other.official);
         }
+        std::set<Pair> formers;
+        for (const FormerMunicipality& former : data.formers) {
+            for (const std::string& code : former.postcodes) {
+                formers.emplace(code, former.name);
+            }
+        }
         const std::set<Pair> pairs = data.pairs();
         int others = 0;
         for (const auto& [code, name] : pairs) {
             if (official.count({code, name}) ||
-                municipalities.count({code, collation::lettersOf(name)})) {
+                municipalities.count({code, collation::lettersOf(name)}) ||
+                formers.count({code, name})) {
                 continue;
             }
             const auto stands = otherNames.find(name);
@@ -301,6 +428,126 @@ private slots:
             QVERIFY2(found, wanted.c_str());
         }
         QVERIFY(tried.size() >= 1146);
+    }
+
+    // Every official place and main municipality is reached under its code by its name as
+    // written and as typed in small letters without accents: some row of that code begins,
+    // as the search reads it, with what was typed ("ecaussinnes" reaches 7190 Écaussinnes,
+    // "montroeul-sur-haine" 7350 Montrœul-sur-Haine, "nazareth-de pinte" 9810).
+    void everyPlaceAndMunicipalityIsReachedAsTyped() {
+        const RealData data;
+        std::map<std::string, std::vector<std::string>> namesAt; // code -> names of its rows
+        for (const auto& [code, name] : data.pairs()) {
+            namesAt[code].push_back(name);
+        }
+        std::set<Pair> wanted;
+        for (const TableRow& row : data.table()) {
+            if (row.kind == TableRow::Kind::Place) {
+                wanted.emplace(row.postcode, row.name);
+                wanted.emplace(row.postcode, row.municipality);
+            }
+        }
+        for (const auto& [code, name] : wanted) {
+            for (const std::string& typed : {name, typedPlain(name)}) {
+                const std::string key = searchfold::keyFor(typed);
+                const auto& names = namesAt[code];
+                QVERIFY2(std::any_of(
+                             names.begin(), names.end(),
+                             [&](const std::string& n) { return searchfold::beginsWith(n, key); }),
+                         qPrintable(QString::fromStdString(code + " \"" + typed + "\"")));
+            }
+        }
+        QVERIFY(wanted.size() > 2720);
+    }
+
+    // The committed details file gives every row of postc.dat, in its order, the main
+    // municipality and province of its place as bpost's list has them; the edition is the
+    // list's.
+    void everyRowHasTheDetailsOfItsPlace() {
+        const RealData data;
+        const DetailsTable details = loadDetailsFile(detailsFilePath(dataFolder.toStdString()));
+        QCOMPARE(details.source(), std::string("bpost"));
+        QVERIFY(listFile.endsWith(QString::fromStdString("_" + details.edition() + ".xls")));
+        const QList<QByteArray> lines =
+            contents(dataFolder + QStringLiteral("/postc-details.dat")).split('\n');
+        QCOMPARE(std::size_t(lines.size()), data.rows.size() + 2); // the first, the rows, ""
+
+        // What the list says: of each place, its municipality and province; of each code, its
+        // municipalities. Municipalities by their letters (the list has them in capitals), an
+        // organisation's as the list gives it.
+        using Details = std::pair<std::string, Province>;
+        const auto keyOf = [](const std::string& municipality, Province province) {
+            return Details(province == Province::Organisation ? municipality
+                                                              : collation::lettersOf(municipality),
+                           province);
+        };
+        std::map<Pair, Details> places;
+        std::set<std::pair<std::string, Details>> municipalities;
+        for (const SheetRow& row : data.sheet) {
+            const Details of = keyOf(data.asWritten(row.municipality), row.province);
+            places.emplace(Pair(row.postcode, data.asWritten(row.place)), of);
+            municipalities.emplace(row.postcode, of);
+        }
+        for (std::size_t i = 0; i < data.rows.size(); ++i) {
+            const std::string row(data.rows[i]);
+            QVERIFY2(lines[qsizetype(i) + 1].startsWith(QByteArray::fromStdString(row + "\t")),
+                     row.c_str());
+            const PlaceDetails* found = details.find(row);
+            QVERIFY2(found, row.c_str());
+            const Details of = keyOf(found->municipality, found->province);
+            const Pair pair(rowlayout::codeOf(row), rowlayout::nameOf(row));
+            const auto place = places.find(pair);
+            QVERIFY2(place == places.end() ? municipalities.count({pair.first, of}) != 0
+                                           : place->second == of,
+                     row.c_str());
+        }
+    }
+
+    // What users asked for: "Kallo: Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen", and the
+    // rows that are no place of the list.
+    void detailsOfRowsUsersLookFor_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("municipality");
+        QTest::addColumn<QString>("province");
+        const std::tuple<const char*, const char*, const char*> rows[] = {
+            {"9130    Kallo", "Beveren-Kruibeke-Zwijndrecht", "OVL"},
+            {"4607    Dalhem", "Dalhem", "LIE"},
+            {"1000    Bruxelles", "Brussel", "BRU"},
+            {"1150    Sint-Pieters-Woluwe", "Sint-Pieters-Woluwe", "BRU"},
+            {"1640    Sint-Genesius-Rode", "Sint-Genesius-Rode", "VBR"},
+            {"1540    Pajottegem", "Pajottegem", "VBR"},
+            {"9810    Nazareth", "Nazareth-De Pinte", "OVL"},
+            {"4020    Lüttich", "Liège", "LIE"},
+            {"3670    Meeuwen-Gruitrode", "Oudsbergen", "LIM"},
+            {"3945    Ham", "Tessenderlo-Ham", "LIM"},
+            {"6687    Bertogne", "Bastogne", "LUX"},
+            {"3971    Bourg-Léopold", "Leopoldsburg", "LIM"},
+            {"8421    Le Coq", "De Haan", "WVL"},
+            {"1300    Wavre", "Wavre", "WBR"},
+            {"7190    Écaussinnes", "Écaussinnes", "HAI"},
+            {"5000    Namur", "Namur", "NAM"},
+            {"2000    Antwerpen", "Antwerpen", "ANT"},
+            {"3000    Leuven", "Leuven", "VBR"},
+            {"8000    Brugge", "Brugge", "WVL"},
+            {"6700    Arlon", "Arlon", "LUX"},
+            {"0612    Sinterklaas", "Sinterklaas", "ORG"},
+            {"1005    Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie",
+             "Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie", "ORG"},
+        };
+        for (const auto& [row, municipality, province] : rows) {
+            QTest::newRow(row) << QString::fromUtf8(row) << QString::fromUtf8(municipality)
+                               << QString::fromLatin1(province);
+        }
+    }
+    void detailsOfRowsUsersLookFor() {
+        QFETCH(QString, row);
+        QFETCH(QString, municipality);
+        QFETCH(QString, province);
+        const DetailsTable details = loadDetailsFile(detailsFilePath(dataFolder.toStdString()));
+        const PlaceDetails* found = details.find(bytesOf(row).toStdString());
+        QVERIFY(found);
+        QCOMPARE(QByteArray::fromStdString(found->municipality), bytesOf(municipality));
+        QCOMPARE(QString::fromLatin1(provinceKey(found->province)), province);
     }
 
     // 1,146 geographic postcodes and 44 of organisations, none of them shared, and the names of

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace kalvoro::postcdat {
 
@@ -83,6 +84,30 @@ std::optional<std::string> postcodeOf(const FreeXL_CellValue& cell) {
     std::array<char, 8> code{};
     std::snprintf(code.data(), code.size(), "%04d", static_cast<int>(value));
     return std::string(code.data());
+}
+
+// The province by its Dutch name as the list writes it; the list puts the 19 municipalities of
+// the Brussels-Capital Region under BRUSSEL.
+std::optional<Province> provinceNamed(const std::string& name) {
+    static const std::array<std::pair<const char*, Province>, 11> provinces{{
+        {"ANTWERPEN", Province::Antwerp},
+        {"LIMBURG", Province::Limburg},
+        {"OOST-VLAANDEREN", Province::EastFlanders},
+        {"VLAAMS-BRABANT", Province::FlemishBrabant},
+        {"WEST-VLAANDEREN", Province::WestFlanders},
+        {"WAALS-BRABANT", Province::WalloonBrabant},
+        {"HENEGOUWEN", Province::Hainaut},
+        {"LUIK", Province::Liege},
+        {"LUXEMBURG", Province::Luxembourg},
+        {"NAMEN", Province::Namur},
+        {"BRUSSEL", Province::Brussels},
+    }};
+    for (const auto& [text, province] : provinces) {
+        if (QString::fromLatin1(name).compare(QLatin1String(text), Qt::CaseInsensitive) == 0) {
+            return province;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -167,6 +192,13 @@ std::vector<SheetRow> readPostcodeSheet(const std::string& path) {
         }
         if (!entry.organisation && (!municipality || municipality->empty())) {
             throw fail("no main municipality in Hoofdgemeente");
+        }
+        if (!entry.organisation) {
+            const std::optional<Province> named = provinceNamed(*province);
+            if (!named) {
+                throw fail("Provincie: no province " + *province);
+            }
+            entry.province = *named;
         }
         entry.postcode = *postcode;
         entry.place = *place;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/placedetails.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ struct SheetRow {
     std::string place;         // Plaatsnaam
     std::string municipality;  // Hoofdgemeente: the main municipality, in capitals for places
     bool organisation = false; // no province: a code of its own for one organisation
+    Province province = Province::Organisation; // from Provincie
 };
 
 // Reads the first sheet of the postcode list as bpost publishes it: an Excel 97-2003 file
@@ -26,7 +29,8 @@ struct SheetRow {
 // A C1 control character stands for the Windows-1252 character of the same byte (the list
 // holds U+009C where œ belongs), so it becomes that character. Throws InputError for a file
 // that cannot be read, is no such spreadsheet or lacks a column, and for a row that holds no
-// postcode, no name or a character that is not in Windows-1252 or is a control.
+// postcode, no name, a province the country does not have or a character that is not in
+// Windows-1252 or is a control.
 std::vector<SheetRow> readPostcodeSheet(const std::string& path);
 
 } // namespace kalvoro::postcdat

@@ -1,12 +1,15 @@
 #include "postcodetable.h"
 
 #include "core/collation.h"
+#include "core/searchfold.h"
 #include "core/windows1252.h"
 
 #include <QFile>
 #include <QString>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 namespace kalvoro::postcdat {
@@ -29,6 +32,10 @@ std::string shown(std::string_view name) {
         text += QChar(windows1252::toUnicode(static_cast<unsigned char>(c)));
     }
     return text.toStdString();
+}
+
+bool isPostcode(const std::string& text) {
+    return text.size() == 4 && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 bool isLetter(unsigned char byte) {
@@ -215,8 +222,7 @@ std::vector<OtherName> readOtherNames(const std::string& path) {
     for (const auto& [line, fields] : readList(path)) {
         const bool hasCode = fields.size() == 3;
         if ((fields.size() != 2 && !hasCode) || fields[0].empty() || fields[1].empty() ||
-            (hasCode && (fields[2].size() != 4 ||
-                         fields[2].find_first_not_of("0123456789") != std::string::npos))) {
+            (hasCode && !isPostcode(fields[2]))) {
             throw InputError(path + " line " + std::to_string(line) +
                              ": not a name, a tab and the official name (a tab and a postcode "
                              "where the official name is not unique)");
@@ -226,9 +232,34 @@ std::vector<OtherName> readOtherNames(const std::string& path) {
     return names;
 }
 
+std::vector<FormerMunicipality> readFormerMunicipalities(const std::string& path) {
+    std::vector<FormerMunicipality> formers;
+    for (const auto& [line, fields] : readList(path)) {
+        std::vector<std::string> codes;
+        if (fields.size() == 4) {
+            for (const std::string& code : split(fields[3], ' ')) {
+                if (!code.empty()) {
+                    codes.push_back(code);
+                }
+            }
+        }
+        const bool isYear = fields.size() == 4 && isPostcode(fields[1]); // four digits too
+        if (!isYear || fields[0].empty() || fields[2].empty() || codes.empty() ||
+            !std::all_of(codes.begin(), codes.end(), isPostcode)) {
+            throw InputError(path + " line " + std::to_string(line) +
+                             ": not a name, a tab, the year of the merger, a tab, the main "
+                             "municipality now, a tab and its postcodes then");
+        }
+        formers.push_back({fields[0], fields[1], fields[2], codes, line});
+    }
+    return formers;
+}
+
 std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const WrittenNames& written,
+                                const std::vector<FormerMunicipality>& formers,
                                 const std::vector<OtherName>& others,
                                 const std::string& writtenNamesFile,
+                                const std::string& formerMunicipalitiesFile,
                                 const std::string& otherNamesFile) {
     const auto asWritten = [&](const std::string& name) {
         const auto found = written.find(name);
@@ -251,17 +282,27 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
     };
 
     std::vector<TableRow> rows;
-    std::map<std::string, std::set<std::string>> keysAt; // postcode -> fold keys of its names
+    // postcode -> its names as the search reads them
+    std::map<std::string, std::map<std::string, std::string>> namesAt;
+    const auto sameLettersAt = [&](const std::string& code, const std::string& name) {
+        const auto& names = namesAt[code];
+        const auto found = names.find(searchfold::folded(name));
+        return found == names.end() ? std::optional<std::string>() : found->second;
+    };
     const auto add = [&](TableRow row) {
-        keysAt[row.postcode].insert(foldKey(row.name));
+        namesAt[row.postcode].emplace(searchfold::folded(row.name), row.name);
         rows.push_back(std::move(row));
     };
+    std::map<std::string, Province> provinceOf; // main municipality as written -> province
     for (const SheetRow& entry : sheet) {
         if (entry.organisation) {
-            add({entry.postcode, asWritten(entry.place), TableRow::Kind::Organisation, {}});
+            add({entry.postcode, asWritten(entry.place), TableRow::Kind::Organisation,
+                 asWritten(entry.municipality), Province::Organisation});
         } else {
-            add({entry.postcode, asWritten(entry.place), TableRow::Kind::Place,
-                 municipalityOf(entry.municipality)});
+            const std::string municipality = municipalityOf(entry.municipality);
+            provinceOf.emplace(municipality, entry.province);
+            add({entry.postcode, asWritten(entry.place), TableRow::Kind::Place, municipality,
+                 entry.province});
         }
     }
     for (const SheetRow& entry : sheet) {
@@ -269,12 +310,51 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
             continue;
         }
         const std::string name = municipalityOf(entry.municipality);
-        if (!keysAt[entry.postcode].count(foldKey(name))) {
-            add({entry.postcode, name, TableRow::Kind::Municipality, name});
+        if (!sameLettersAt(entry.postcode, name)) {
+            add({entry.postcode, name, TableRow::Kind::Municipality, name, entry.province});
         }
     }
 
     const std::size_t official = rows.size();
+    std::map<std::string, std::size_t> officialNames; // as the search reads them -> a row
+    for (std::size_t i = 0; i < official; ++i) {
+        if (rows[i].kind != TableRow::Kind::Organisation) {
+            officialNames.emplace(searchfold::folded(rows[i].name), i);
+        }
+    }
+    for (const FormerMunicipality& former : formers) {
+        const auto fail = [&](const std::string& what) {
+            return InputError(formerMunicipalitiesFile + " line " + std::to_string(former.line) +
+                              ": " + shown(former.name) + ": " + what);
+        };
+        // A current name already finds its own rows; the former one would stand beside it.
+        if (const auto current = officialNames.find(searchfold::folded(former.name));
+            current != officialNames.end()) {
+            const TableRow& row = rows[current->second];
+            throw fail("the name of a current place or municipality: " + row.postcode + " " +
+                       shown(row.name));
+        }
+        const auto province = provinceOf.find(former.municipality);
+        if (province == provinceOf.end()) {
+            throw fail("no main municipality " + shown(former.municipality));
+        }
+        for (const std::string& code : former.postcodes) {
+            const bool hasPlace =
+                std::any_of(rows.begin(), rows.begin() + std::ptrdiff_t(official), [&](auto& r) {
+                    return r.kind == TableRow::Kind::Place && r.postcode == code &&
+                           r.municipality == former.municipality;
+                });
+            if (!hasPlace) {
+                throw fail(shown(former.municipality) + " has no place under " + code);
+            }
+            if (const auto same = sameLettersAt(code, former.name)) {
+                throw fail("the same letters as " + shown(*same) + " under " + code);
+            }
+            add({code, former.name, TableRow::Kind::FormerMunicipality, former.municipality,
+                 province->second});
+        }
+    }
+
     for (const OtherName& other : others) {
         const auto fail = [&](const std::string& what) {
             return InputError(otherNamesFile + " line " + std::to_string(other.line) + ": " +
@@ -303,13 +383,11 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
             }
         }
         for (const std::string& code : codes) {
-            for (const TableRow& row : rows) {
-                if (row.postcode == code &&
-                    collation::lettersOf(row.name) == collation::lettersOf(other.name)) {
-                    throw fail("the same letters as " + shown(row.name) + " under " + code);
-                }
+            if (const auto same = sameLettersAt(code, other.name)) {
+                throw fail("the same letters as " + shown(*same) + " under " + code);
             }
-            add({code, other.name, TableRow::Kind::OtherName, *within.begin()});
+            add({code, other.name, TableRow::Kind::OtherName, *within.begin(),
+                 provinceOf.at(*within.begin())});
         }
     }
     return rows;

@@ -21,17 +21,30 @@ struct OtherName {
     int line = 0;
 };
 
-// The two reviewed lists, UTF-8, one entry a line, fields separated by a tab; empty lines and
+// A municipality merged away into a main municipality of the list, under the postcodes it had.
+struct FormerMunicipality {
+    std::string name;                   // "Meeuwen-Gruitrode"
+    std::string year;                   // of the merger: "2019"
+    std::string municipality;           // the main municipality now, as written: "Oudsbergen"
+    std::vector<std::string> postcodes; // "3670"
+    int line = 0;
+};
+
+// The three reviewed lists, UTF-8, one entry a line, fields separated by a tab; empty lines and
 // lines that begin with '#' are left out. Throws InputError naming the file and the line.
 WrittenNames readWrittenNames(const std::string& path);
 std::vector<OtherName> readOtherNames(const std::string& path);
+std::vector<FormerMunicipality> readFormerMunicipalities(const std::string& path);
 
 struct TableRow {
-    enum class Kind { Place, Organisation, Municipality, OtherName };
+    enum class Kind { Place, Organisation, Municipality, FormerMunicipality, OtherName };
     std::string postcode;
     std::string name;
     Kind kind;
-    std::string municipality; // as written; empty for an organisation
+    // The main municipality as written, and its province; for an organisation its name as
+    // the list gives it in Hoofdgemeente.
+    std::string municipality;
+    Province province = Province::Organisation;
 };
 
 // The rows of the data file, in no particular order:
@@ -39,16 +52,23 @@ struct TableRow {
 // - each main municipality, written as it is written, under every code of its places where no
 //   place of that code already bears its name, so that it is found by its name at each of its
 //   codes;
+// - each former municipality under each postcode it had;
 // - each other name under every code where its official name stands, within one municipality.
+// Each row has the main municipality and province of its place.
 // A main municipality is written as a place name with the same letters (case and accents aside),
 // else word by word as the place names spell its words, a word found nowhere with a capital and
-// small letters; `written` comes first. Throws InputError naming the file of written names where
-// the place names spell a word of a municipality in two ways, and naming the file of other names
-// for an entry whose official name is unknown or ambiguous, or that would stand beside a name
-// with the same letters under one code.
+// small letters; `written` comes first. Two names under one code have the same letters when the
+// search folds them alike (searchfold.h). Throws InputError naming the file of written names
+// where the place names spell a word of a municipality in two ways; naming the file of former
+// municipalities for an entry whose municipality has no place under one of its codes, or whose
+// name is that of a current place or municipality; and naming the file of other names for an
+// entry whose official name is unknown or ambiguous. An entry of either list that would stand
+// beside a name with the same letters under one code is refused as well.
 std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const WrittenNames& written,
+                                const std::vector<FormerMunicipality>& formers,
                                 const std::vector<OtherName>& others,
                                 const std::string& writtenNamesFile,
+                                const std::string& formerMunicipalitiesFile,
                                 const std::string& otherNamesFile);
 
 } // namespace kalvoro::postcdat

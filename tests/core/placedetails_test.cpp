@@ -1,0 +1,203 @@
+#include "core/placedetails.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+namespace kalvoro {
+namespace {
+
+// ---- Reading the bytes ----------------------------------------------------------------------
+
+struct Expected {
+    std::string row;
+    std::optional<PlaceDetails> details; // nothing: the row has no details
+};
+
+struct ParseCase {
+    const char* name;
+    std::string bytes;
+    std::string source;
+    std::string edition;
+    std::vector<Expected> rows;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::string head = "kalvoro-details 1\tbpost\t2025\r\n";
+const PlaceDetails kallo{"Beveren-Kruibeke-Zwijndrecht", Province::EastFlanders};
+const PlaceDetails liege{"Li\xE8ge", Province::Liege};
+
+const ParseCase parseCases[] = {
+    {"CrLf",
+     head +
+         "9130    Kallo\tBeveren-Kruibeke-Zwijndrecht\tOVL\r\n4000    Li\xE8ge\tLi\xE8ge\tLIE\r\n",
+     "bpost",
+     "2025",
+     {{"9130    Kallo", kallo}, {"4000    Li\xE8ge", liege}, {"9130    Kall", {}}}},
+    {"Lf",
+     "kalvoro-details 1\tbpost\t2025\n9130    Kallo\tBeveren-Kruibeke-Zwijndrecht\tOVL\n"
+     "4000    Li\xE8ge\tLi\xE8ge\tLIE\n",
+     "bpost",
+     "2025",
+     {{"9130    Kallo", kallo}, {"4000    Li\xE8ge", liege}}},
+    {"CutInALine",
+     head + "9130    Kallo\tBeveren-Kruibeke-Zwijndrecht\tOVL\r\n4000    Li\xE8ge\tLi\xE8ge\tLI",
+     "bpost",
+     "2025",
+     {{"9130    Kallo", kallo}, {"4000    Li\xE8ge", {}}}},
+    {"CutBeforeTheLastLineBreak",
+     head + "9130    Kallo\tBeveren-Kruibeke-Zwijndrecht\tOVL\r\n4000    Li\xE8ge\tLi\xE8ge\tLIE",
+     "bpost",
+     "2025",
+     {{"9130    Kallo", kallo}, {"4000    Li\xE8ge", {}}}},
+    {"CutInTheFirstLine", "kalvoro-details 1\tbp", "", "", {{"9130    Kallo", {}}}},
+    {"BrokenLinesLeftOutTheOthersKept",
+     head + "9000    Gent\tGent\r\n"               // no province
+         + "9000    Gent\r\n"                      // no fields
+         + "1000    Brussel\tBrussel\tBXL\r\n"     // unknown key
+         + "2000    Antwerpen\tAntwerpen\tant\r\n" // keys are capitals
+         + "3000    Leuven\t\tVBR\r\n"             // a place needs its municipality
+         + "\tGent\tOVL\r\n"                       // no row
+         + "9130    Kallo\tBeveren-Kruibeke-Zwijndrecht\tOVL\r\n",
+     "bpost",
+     "2025",
+     {{"9000    Gent", {}},
+      {"1000    Brussel", {}},
+      {"2000    Antwerpen", {}},
+      {"3000    Leuven", {}},
+      {"", {}},
+      {"9130    Kallo", kallo}}},
+    {"OrganisationWithOrWithoutMunicipality",
+     head + "0612    Sinterklaas\t\tORG\r\n1043    VRT\tVRT\tORG\r\n",
+     "bpost",
+     "2025",
+     {{"0612    Sinterklaas", PlaceDetails{"", Province::Organisation}},
+      {"1043    VRT", PlaceDetails{"VRT", Province::Organisation}}}},
+    {"TheRowIsWhatStandsBeforeTheLastTwoTabs",
+     head + "1000\tX\tBrussel\tBRU\r\n",
+     "bpost",
+     "2025",
+     {{"1000\tX", PlaceDetails{"Brussel", Province::Brussels}}, {"1000", {}}}},
+    {"FirstOfTwoLinesForOneRowCounts",
+     head + "4000    Li\xE8ge\tLi\xE8ge\tLIE\r\n4000    Li\xE8ge\tLuik\tNAM\r\n",
+     "bpost",
+     "2025",
+     {{"4000    Li\xE8ge", liege}}},
+    {"HeaderWithoutSourceAndEdition",
+     "kalvoro-details 1\r\n4000    Li\xE8ge\tLi\xE8ge\tLIE\r\n",
+     "",
+     "",
+     {{"4000    Li\xE8ge", liege}}},
+    {"AnotherVersionIsNotRead",
+     "kalvoro-details 2\tbpost\t2026\r\n4000    Li\xE8ge\tLi\xE8ge\tLIE\r\n",
+     "",
+     "",
+     {{"4000    Li\xE8ge", {}}}},
+    {"TheDataFileIsNoDetailsFile",
+     "4000    Li\xE8ge\r\n4000    Li\xE8ge\tLi\xE8ge\tLIE\r\n",
+     "",
+     "",
+     {{"4000    Li\xE8ge", {}}}},
+    {"Empty", "", "", "", {{"4000    Li\xE8ge", {}}}},
+};
+
+class ParseDetails : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseDetails, KeepsWhatParsesAndLeavesOutTheRest) {
+    const ParseCase& c = GetParam();
+    const DetailsTable table = DetailsTable::parse(c.bytes);
+    EXPECT_EQ(table.source(), c.source);
+    EXPECT_EQ(table.edition(), c.edition);
+    bool any = false;
+    for (const Expected& expected : c.rows) {
+        const PlaceDetails* found = table.find(expected.row);
+        any = any || found;
+        ASSERT_EQ(found != nullptr, expected.details.has_value()) << expected.row;
+        if (found) {
+            EXPECT_EQ(found->municipality, expected.details->municipality) << expected.row;
+            EXPECT_EQ(found->province, expected.details->province) << expected.row;
+        }
+    }
+    EXPECT_EQ(table.empty(), !any);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseDetails, testing::ValuesIn(parseCases),
+                         [](const testing::TestParamInfo<ParseCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ParseDetails, EveryProvinceKeyReadsAsTheProvinceItNames) {
+    const Province all[] = {
+        Province::Antwerp,        Province::Limburg,      Province::EastFlanders,
+        Province::FlemishBrabant, Province::WestFlanders, Province::WalloonBrabant,
+        Province::Hainaut,        Province::Liege,        Province::Luxembourg,
+        Province::Namur,          Province::Brussels,     Province::Organisation};
+    std::string bytes = head;
+    for (const Province province : all) {
+        bytes += std::string(provinceKey(province)) + "\tM\t" + std::string(provinceKey(province)) +
+                 "\r\n";
+    }
+    const DetailsTable table = DetailsTable::parse(bytes);
+    for (const Province province : all) {
+        const PlaceDetails* found = table.find(provinceKey(province));
+        ASSERT_NE(found, nullptr) << provinceKey(province);
+        EXPECT_EQ(found->province, province) << provinceKey(province);
+    }
+    EXPECT_EQ(provinceKey(Province::EastFlanders), "OVL");
+    EXPECT_EQ(provinceKey(Province::Brussels), "BRU");
+}
+
+// ---- The file beside the data file ----------------------------------------------------------
+
+TEST(DetailsFile, LiesBesideTheDataFile) {
+#ifdef _WIN32
+    EXPECT_EQ(detailsFilePath("C:/Program Files/Kalvoro/").native(),
+              L"C:\\Program Files\\Kalvoro\\postc-details.dat");
+    EXPECT_EQ(detailsFilePath("C:\\").native(), L"C:\\postc-details.dat");
+#else
+    EXPECT_EQ(detailsFilePath("/opt/kalvoro/").native(), "/opt/kalvoro/postc-details.dat");
+    EXPECT_EQ(detailsFilePath("/").native(), "/postc-details.dat");
+#endif
+}
+
+TEST(DetailsFile, ReadsTheFileInANonAsciiFolder) {
+    test::TempDir dir;
+    const fs::path folder = dir.path() / fs::path(u8"Jörg Ñandú € 東京");
+    fs::create_directory(folder);
+    test::TempDir::writeFile(detailsFilePath(folder), head + "4000    Li\xE8ge\tLi\xE8ge\tLIE\r\n");
+    const DetailsTable table = loadDetailsFile(detailsFilePath(folder));
+    ASSERT_NE(table.find("4000    Li\xE8ge"), nullptr);
+    EXPECT_EQ(table.edition(), "2025");
+}
+
+// Whatever is in the file's place that is no readable file gives an empty table, at once.
+TEST(DetailsFile, NothingReadableGivesAnEmptyTable) {
+    test::TempDir dir;
+    const fs::path file = detailsFilePath(dir.path());
+    EXPECT_TRUE(loadDetailsFile(file).empty()) << "missing";
+    fs::create_directory(file);
+    EXPECT_TRUE(loadDetailsFile(file).empty()) << "a folder";
+#ifndef _WIN32
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_TRUE(loadDetailsFile(file).empty()) << "a named pipe";
+#endif
+}
+
+} // namespace
+} // namespace kalvoro
