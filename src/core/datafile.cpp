@@ -100,7 +100,7 @@ std::filesystem::path dataFilePath(const std::filesystem::path& folder) {
     return std::filesystem::path(std::move(name));
 }
 
-std::optional<RowStore> loadDataFile(const std::filesystem::path& file) {
+std::optional<std::string> readRegularFile(const std::filesystem::path& file) {
     const OpenFile opened = openRegularFile(file);
     if (opened.descriptor < 0) {
         return std::nullopt;
@@ -129,7 +129,15 @@ std::optional<RowStore> loadDataFile(const std::filesystem::path& file) {
     }
     closeFile(opened.descriptor);
     text.resize(filled);
-    return RowStore::fromText(std::move(text));
+    return text;
+}
+
+std::optional<RowStore> loadDataFile(const std::filesystem::path& file) {
+    std::optional<std::string> text = readRegularFile(file);
+    if (!text) {
+        return std::nullopt;
+    }
+    return RowStore::fromText(std::move(*text));
 }
 
 std::string displayPath(const std::filesystem::path& path) {

@@ -3,9 +3,7 @@
 #include "core/datafile.h"
 
 #include <array>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 namespace kalvoro {
@@ -108,21 +106,9 @@ std::filesystem::path detailsFilePath(const std::filesystem::path& folder) {
 }
 
 DetailsTable loadDetailsFile(const std::filesystem::path& file) {
-    // The details are an extra: whatever goes wrong costs them alone.
-    try {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) {
-            return {};
-        }
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream bytes;
-        if (!in || !(bytes << in.rdbuf()) || in.bad()) {
-            return {};
-        }
-        return DetailsTable::parse(bytes.view());
-    } catch (const std::exception&) {
-        return {};
-    }
+    // The details are an extra: a file that cannot be read costs them alone.
+    const std::optional<std::string> bytes = readRegularFile(file);
+    return bytes ? DetailsTable::parse(*bytes) : DetailsTable();
 }
 
 } // namespace kalvoro
