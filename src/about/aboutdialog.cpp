@@ -43,8 +43,9 @@ struct TextColours {
 
 TextColours textColoursFor(const QPalette& palette) {
     using namespace colours;
-    if (!isDark(palette))
+    if (!isDark(palette)) {
         return {black, gray, blue, red, true};
+    }
     const QColor panel = palette.color(QPalette::Window);
     const QColor text = palette.color(QPalette::WindowText);
     return {text, readable(mixed(text, panel, 0.4), panel, text),
@@ -89,8 +90,9 @@ struct ModeSettings {
 };
 
 ModeSettings settingsFor(AboutDialog::Mode mode) {
-    if (mode == AboutDialog::Mode::Help)
+    if (mode == AboutDialog::Mode::Help) {
         return {QT_TRANSLATE_NOOP("kalvoro::AboutDialog", "Help"), 260, 399, true};
+    }
     return {QT_TRANSLATE_NOOP("kalvoro::AboutDialog", "Info"), 187, 301, false};
 }
 
@@ -153,8 +155,9 @@ void AboutDialog::finishSetUp() {
     programIcon_ = programIcon();
     showProgramIcon();
     for (QLabel* label : {ui_->productLabel, ui_->versionLabel, ui_->descriptionLabel,
-                          ui_->linkLabel, ui_->copyrightLabel})
+                          ui_->linkLabel, ui_->copyrightLabel}) {
         fitToText(label);
+    }
     ui_->helpText->setPlainText(helpText());
     ui_->okButton->setIcon(
         style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ui_->okButton));
@@ -179,8 +182,9 @@ void AboutDialog::prepare(Mode mode) {
     // What the help text covers is hidden as well, or a screen reader reads it out as the
     // dialog's text; the help text is that text instead. Nothing of it shows either way.
     const QRect covered = settings.helpShown ? ui_->helpText->geometry() : QRect();
-    for (QLabel* label : ui_->panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    for (QLabel* label : ui_->panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         label->setVisible(!covered.isValid() || !covered.contains(label->geometry()));
+    }
     setAccessibleDescription(settings.helpShown ? ui_->helpText->toPlainText() : QString());
     ui_->okButton->setFocus();
 }
@@ -192,21 +196,24 @@ void AboutDialog::showModally(Mode mode) {
 }
 
 void AboutDialog::placeOnFirstShowing() {
-    if (placed_)
+    if (placed_) {
         return;
+    }
     placed_ = true;
     // Centred on the monitor of the main window, not over the main window itself (Qt's own
     // choice); after this the dialog stays where it was last, wherever the user put it.
     QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
     QScreen* screen = host ? host->screen() : this->screen();
-    if (!screen)
+    if (!screen) {
         return;
+    }
     const QRect area = screen->availableGeometry();
     // The window frame is not known before the first showing; the main window's is the best
     // guess for it.
     QSize outer = size();
-    if (host && host->isVisible())
+    if (host && host->isVisible()) {
         outer += host->frameGeometry().size() - host->geometry().size();
+    }
     move(area.x() + (area.width() - outer.width()) / 2,
          area.y() + (area.height() - outer.height()) / 2);
 }
@@ -248,8 +255,9 @@ void AboutDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != ui_->linkLabel)
+    if (watched != ui_->linkLabel) {
         return QDialog::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -267,8 +275,9 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
         const bool click = linkLeftDown_ && mouse->button() == Qt::LeftButton &&
                            ui_->linkLabel->rect().contains(mouse->position().toPoint());
         linkLeftDown_ = false;
-        if (click)
+        if (click) {
             openLink();
+        }
         setLinkPressed(false);
         return true;
     }
@@ -284,8 +293,9 @@ void AboutDialog::openLink() {
     const QUrl url(ui_->linkLabel->text(), QUrl::StrictMode);
     const QString scheme = url.scheme();
     if (url.isValid() && !url.host().isEmpty() &&
-        (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
         QDesktopServices::openUrl(url);
+    }
 }
 
 void AboutDialog::setLinkPressed(bool pressed) {
@@ -314,8 +324,9 @@ void AboutDialog::changeEvent(QEvent* event) {
     // The desktop may turn dark or light while the program runs.
     if ((event->type() == QEvent::ApplicationPaletteChange ||
          event->type() == QEvent::PaletteChange) &&
-        !applyingColours_)
+        !applyingColours_) {
         applyColours();
+    }
     QDialog::changeEvent(event);
 }
 

@@ -40,8 +40,9 @@ QColor mixed(const QColor& from, const QColor& to, double share) {
 QColor readable(const QColor& wanted, const QColor& other, const QColor& towards, double minimum) {
     for (int step = 0; step <= 20; ++step) {
         const QColor colour = mixed(wanted, towards, step / 20.0);
-        if (contrast(colour, other) >= minimum)
+        if (contrast(colour, other) >= minimum) {
             return colour;
+        }
     }
     return towards;
 }

@@ -39,8 +39,9 @@ public slots:
 
 template <typename T> T* control(QWidget& dialog, const char* name) {
     T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
+    if (!widget) {
         qFatal("control %s missing", name);
+    }
     return widget;
 }
 
@@ -82,17 +83,20 @@ void showModal(AboutDialog& dialog, Mode mode, const std::function<void()>& whil
         // opens while another is active; a window manager does.
         if (!QTest::qWaitFor([&] { return dialog.isActiveWindow(); }, 500)) {
             dialog.activateWindow();
-            if (!QTest::qWaitFor([&] { return dialog.isActiveWindow(); }))
+            if (!QTest::qWaitFor([&] { return dialog.isActiveWindow(); })) {
                 qWarning("the dialog did not become active");
+            }
         }
         whileOpen();
-        if (dialog.isVisible())
+        if (dialog.isVisible()) {
             dialog.accept();
+        }
     });
-    if (mode == Mode::Info)
+    if (mode == Mode::Info) {
         dialog.showInfo();
-    else
+    } else {
         dialog.showHelp();
+    }
 }
 
 // What a screen reader finds showing in the dialog: each part's role and name, read from
@@ -107,8 +111,9 @@ QList<Heard> showingParts(QAccessibleInterface* iface) {
     QList<Heard> parts;
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface* child = iface->child(i);
-        if (!child || child->state().invisible)
+        if (!child || child->state().invisible) {
             continue;
+        }
         parts.append({child->role(), child->text(QAccessible::Name)});
         parts += showingParts(child);
     }
@@ -140,13 +145,15 @@ private slots:
         // the focus from a dialog under test.
         mainWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow));
-        for (const char* scheme : {"http", "https", "file", "ftp", "mailto"})
+        for (const char* scheme : {"http", "https", "file", "ftp", "mailto"}) {
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "openUrl");
+        }
     }
 
     void cleanupTestCase() {
-        for (const char* scheme : {"http", "https", "file", "ftp", "mailto"})
+        for (const char* scheme : {"http", "https", "file", "ftp", "mailto"}) {
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
         delete mainWindow;
     }
 
@@ -187,15 +194,17 @@ private slots:
             });
             QVERIFY(seen.modal);
             QCOMPARE(seen.focus, control<QPushButton>(dialog, "okButton"));
-            if (shown != mode)
+            if (shown != mode) {
                 continue;
+            }
             QCOMPARE(seen.caption, caption);
             QCOMPARE(seen.clientSize, clientSize);
             QCOMPARE(seen.panel, panel);
             QCOMPARE(seen.button, button);
             QCOMPARE(seen.memoShown, memoShown);
-            if (memoShown)
+            if (memoShown) {
                 QCOMPARE(seen.memo, QRect(8, 50, 384, 200));
+            }
         }
         // Neither the user nor the window system may resize it.
         QCOMPARE(dialog.minimumSize(), clientSize);
@@ -205,19 +214,22 @@ private slots:
     void firstShowingIsCentredAndTheCornerStays() {
         AboutDialog dialog(mainWindow);
         QList<QRect> frames;
-        for (const Mode mode : {Mode::Info, Mode::Help, Mode::Info, Mode::Help})
+        for (const Mode mode : {Mode::Info, Mode::Help, Mode::Info, Mode::Help}) {
             showModal(dialog, mode, [&] { frames.append(dialog.frameGeometry()); });
+        }
 
         QList<QPoint> corners;
-        for (const QRect& frame : frames)
+        for (const QRect& frame : frames) {
             corners.append(frame.topLeft());
+        }
         const QRect area = mainWindow->screen()->availableGeometry();
         QVERIFY2((frames.first().center() - area.center()).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("first showing at %1,%2 is not centred")
                                 .arg(corners.first().x())
                                 .arg(corners.first().y())));
-        for (const QPoint& corner : corners)
+        for (const QPoint& corner : corners) {
             QCOMPARE(corner, corners.first());
+        }
     }
 
     void aResizeWhileOpenKeepsTheCorner() {
@@ -307,8 +319,9 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().startsWith(u" Typ (een gedeelte"));
 
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
             QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+        }
         // All thirteen lines show at once, without scrolling.
         QTextCursor end(memo->document());
         end.movePosition(QTextCursor::End);
@@ -412,10 +425,11 @@ private slots:
         for (const Mode mode : {Mode::Info, Mode::Help}) {
             bool closed = false;
             showModal(dialog, mode, [&] {
-                if (byButton)
+                if (byButton) {
                     QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-                else
+                } else {
                     dialog.close();
+                }
                 closed = !dialog.isVisible();
             });
             QVERIFY(closed);
@@ -493,10 +507,11 @@ private slots:
             const QPoint place = label->mapTo(&dialog, label->rect().center());
             QWidget* hit = dialog.childAt(place);
             QVERIFY(hit);
-            if (mode == Mode::Help)
+            if (mode == Mode::Help) {
                 QVERIFY2(hit == memo || memo->isAncestorOf(hit), name);
-            else
+            } else {
                 QVERIFY2(hit == label, name);
+            }
         }
 
         auto* link = control<QWidget>(dialog, "linkLabel");
@@ -519,8 +534,9 @@ private slots:
     // CTest runs this beside a second screen of twice the pixels (aboutdialog_test_two_screens).
     void programIconFollowsTheScreen() {
         const QList<QScreen*> screens = QGuiApplication::screens();
-        if (screens.size() < 2)
+        if (screens.size() < 2) {
             QSKIP("one screen");
+        }
         AboutDialog dialog(mainWindow);
         showPrepared(dialog, Mode::Info);
         auto* icon = control<QLabel>(dialog, "programIcon");
@@ -609,12 +625,14 @@ private slots:
         const QImage asShown = dialog.grab().toImage();
         QList<QLabel*> hidden;
         for (QLabel* label : control<QWidget>(dialog, "panel")->findChildren<QLabel*>()) {
-            if (label->isHidden())
+            if (label->isHidden()) {
                 hidden.append(label);
+            }
         }
         QCOMPARE(hidden.size(), 4);
-        for (QLabel* label : hidden)
+        for (QLabel* label : hidden) {
             label->show();
+        }
         QCOMPARE(dialog.grab().toImage(), asShown);
         dialog.hide();
     }

@@ -37,8 +37,9 @@ const KeyNames keys[] = {
 
 QStringList keyNames(const char* KeyNames::*column) {
     QStringList names;
-    for (const KeyNames& key : keys)
+    for (const KeyNames& key : keys) {
         names.append(QString::fromUtf8(key.*column));
+    }
     return names;
 }
 
@@ -61,8 +62,9 @@ void addPages() {
 
 QStringList readPage(const QString& file) {
     QFile page(QStringLiteral(KALVORO_MANUAL_DIR "/") + file);
-    if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!page.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return {};
+    }
     return QString::fromUtf8(page.readAll()).split(u'\n');
 }
 
@@ -83,8 +85,9 @@ QStringList macroArguments(const QString& line) {
             quoted = !quoted;
             inWord = true;
         } else if (c == u' ' && !quoted) {
-            if (inWord)
+            if (inWord) {
                 words.append(word);
+            }
             word.clear();
             inWord = false;
         } else {
@@ -92,8 +95,9 @@ QStringList macroArguments(const QString& line) {
             inWord = true;
         }
     }
-    if (inWord)
+    if (inWord) {
         words.append(word);
+    }
     return words;
 }
 
@@ -103,17 +107,20 @@ QStringList taggedNames(const QStringList& page, const QString& section) {
     QStringList names;
     bool inSection = false;
     for (qsizetype i = 0; i < page.size(); ++i) {
-        if (page[i].startsWith(QLatin1String(".SH ")))
+        if (page[i].startsWith(QLatin1String(".SH "))) {
             inSection = page[i].mid(4) == section;
-        if (!inSection || page[i] != QLatin1String(".TP") || i + 1 == page.size())
+        }
+        if (!inSection || page[i] != QLatin1String(".TP") || i + 1 == page.size()) {
             continue;
+        }
         const QString& tag = page[i + 1];
         const QStringList words = macroArguments(tag);
         if (tag.startsWith(QLatin1String(".B "))) {
             names.append(words.join(u' '));
         } else if (tag.startsWith(QLatin1String(".BR "))) {
-            for (qsizetype w = 0; w < words.size(); w += 2)
+            for (qsizetype w = 0; w < words.size(); w += 2) {
                 names.append(words[w]);
+            }
         }
     }
     return names;
@@ -129,12 +136,14 @@ QString runningText(const QStringList& page) {
         {"\\ ", " "},   {"\\-", "-"}};
     QStringList lines;
     for (const QString& line : page) {
-        if (!line.startsWith(u'.'))
+        if (!line.startsWith(u'.')) {
             lines.append(line);
+        }
     }
     QString text = lines.join(u' ');
-    for (const auto& [escape, character] : escapes)
+    for (const auto& [escape, character] : escapes) {
         text.replace(QString::fromUtf8(escape), QString::fromUtf8(character));
+    }
     return text;
 }
 
@@ -181,8 +190,9 @@ private slots:
             '(' + toolTip(catalogue, "Exit|Verlaat dit programma") + ')',
             programText(catalogue, "kalvoro::RowListView", "Kopiëren"),
         };
-        for (const QString& expected : quoted)
+        for (const QString& expected : quoted) {
             QVERIFY2(text.contains(expected), qPrintable(expected));
+        }
     }
 };
 

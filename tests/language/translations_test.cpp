@@ -65,8 +65,9 @@ QMap<QString, QString> dialogTexts(AboutDialog& dialog) {
     dialog.prepare(AboutDialog::Mode::Info);
     texts[QStringLiteral("info caption")] = dialog.windowTitle();
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (!label->text().isEmpty())
+        if (!label->text().isEmpty()) {
             texts[label->objectName()] = label->text();
+        }
     }
     dialog.prepare(AboutDialog::Mode::Help);
     texts[QStringLiteral("help caption")] = dialog.windowTitle();
@@ -81,30 +82,33 @@ QMap<QString, QString> dialogTexts(AboutDialog& dialog) {
 // other inside the button's frame.
 QString cutText(const QWidget* control) {
     const QRect room = control->parentWidget()->contentsRect();
-    if (!room.contains(control->geometry()))
+    if (!room.contains(control->geometry())) {
         return QStringLiteral("%1 lies outside its parent").arg(control->objectName());
+    }
     const QFontMetrics metrics(control->font());
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         const QRect inside = label->contentsRect();
         const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
         const QRect needed = metrics.boundingRect(QRect(0, 0, inside.width(), QWIDGETSIZE_MAX),
                                                   flags, label->text());
-        if (needed.width() > inside.width() || needed.height() > inside.height())
+        if (needed.width() > inside.width() || needed.height() > inside.height()) {
             return QStringLiteral("%1 needs %2x%3, has %4x%5")
                 .arg(label->objectName())
                 .arg(needed.width())
                 .arg(needed.height())
                 .arg(inside.width())
                 .arg(inside.height());
+        }
     } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
         const int frame = 2 * control->style()->pixelMetric(QStyle::PM_ButtonMargin);
         const int needed = metrics.horizontalAdvance(button->text()) +
                            (button->icon().isNull() ? 0 : button->iconSize().width() + 4) + frame;
-        if (needed > button->width())
+        if (needed > button->width()) {
             return QStringLiteral("%1 needs %2, has %3")
                 .arg(button->objectName())
                 .arg(needed)
                 .arg(button->width());
+        }
     }
     return {};
 }
@@ -118,13 +122,15 @@ struct CatalogueEntry {
 // The messages of a catalogue as Qt Linguist keeps them, in translations/.
 QList<CatalogueEntry> readCatalogue(const QString& language) {
     QFile file(QStringLiteral(KALVORO_TRANSLATIONS_DIR "/kalvoro_%1.ts").arg(language));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
+    }
     QList<CatalogueEntry> entries;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
+        }
         if (xml.name() == QLatin1String("source")) {
             entries.append({xml.readElementText(), {}, {}});
         } else if (xml.name() == QLatin1String("translation") && !entries.isEmpty()) {
@@ -133,8 +139,9 @@ QList<CatalogueEntry> readCatalogue(const QString& language) {
                 xml.readElementText(QXmlStreamReader::IncludeChildElements);
         }
     }
-    if (xml.hasError())
+    if (xml.hasError()) {
         return {};
+    }
     return entries;
 }
 
@@ -143,24 +150,29 @@ QList<CatalogueEntry> readCatalogue(const QString& language) {
 QStringList fixedParts(const QString& text) {
     static const QRegularExpression argument(QStringLiteral("%(L?[0-9]{1,2}|n)"));
     QStringList parts;
-    for (const QRegularExpressionMatch& match : argument.globalMatch(text))
+    for (const QRegularExpressionMatch& match : argument.globalMatch(text)) {
         parts.append(match.captured());
+    }
     parts.sort();
-    if (text.contains(u'|'))
+    if (text.contains(u'|')) {
         parts.append(QString(text.count(u'|'), u'|'));
-    if (text.endsWith(u'\n'))
+    }
+    if (text.endsWith(u'\n')) {
         parts.append(QStringLiteral("line end"));
+    }
     return parts;
 }
 
 QStringList cutTexts(const QWidget& window) {
     QStringList cut;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(&window))
+        if (!control->isVisibleTo(&window)) {
             continue;
+        }
         if (qobject_cast<const QLabel*>(control) || qobject_cast<const QPushButton*>(control)) {
-            if (const QString why = cutText(control); !why.isEmpty())
+            if (const QString why = cutText(control); !why.isEmpty()) {
                 cut.append(why);
+            }
         }
     }
     return cut;
@@ -279,8 +291,9 @@ private slots:
         const QStringList alike{"productLabel", "linkLabel", "infoButton tip", "infoButton name",
                                 "info caption"};
         for (const QString& key : texts.keys()) {
-            if (alike.contains(key))
+            if (alike.contains(key)) {
                 continue;
+            }
             QVERIFY2(texts[key] != dutch[key], qPrintable(key + ": " + texts[key]));
             QVERIFY2(!texts[key].isEmpty(), qPrintable(key));
         }
@@ -343,8 +356,9 @@ private slots:
     void qtsOwnTextsFollow() {
         QFETCH(QString, language);
         QTranslator probe;
-        if (!language::loadQtCatalogue(probe, language))
+        if (!language::loadQtCatalogue(probe, language)) {
             QSKIP("Qt's translations are not installed here");
+        }
         application().setLanguage(language);
         const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
         QVERIFY2(undo != QLatin1String("&Undo"), qPrintable(undo));
