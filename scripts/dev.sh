@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets Kalvoro up on a Debian machine and builds it, then does one thing:
 #   scripts/dev.sh run     start the program
-#   scripts/dev.sh test    run every test
+#   scripts/dev.sh check   build and run the Linux tests, a few minutes (no sanitizers, no
+#                          fuzzing, no package, no Windows)
+#   scripts/dev.sh test    run every test (what CI runs)
 #   scripts/dev.sh bench   run the benchmarks (start-up: scripts/start-up-bench.sh)
 #   scripts/dev.sh package make the Debian package build-package/kalvoro_VERSION_ARCH.deb
 #   scripts/dev.sh windows build for Windows, run the tests and the window under Wine, and make
@@ -19,7 +21,7 @@ build_dir=${KALVORO_BUILD_DIR:-build}
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
           qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libfreexl-dev fonts-liberation)
 build_packages=(libgtest-dev googletest libbenchmark-dev)
-check_packages=(clang-format clang-14 libclang-rt-14-dev)
+check_packages=(clang-format-15 clang-14 libclang-rt-14-dev)
 package_packages=(dpkg-dev file lintian desktop-file-utils appstream)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis googletest xvfb xauth xdotool
                   xclip imagemagick)
@@ -190,11 +192,14 @@ check_package() {
 configure_and_build() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    # shellcheck disable=SC2086 # the options are words
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release ${KALVORO_CMAKE_OPTIONS:-} "$@" \
+        >/dev/null
     cmake --build "$dir"
 }
 
 case "$action" in
+check) install_missing "${packages[@]}" "${build_packages[@]}" ;;
 test) install_missing "${packages[@]}" "${build_packages[@]}" "${check_packages[@]}" \
           "${package_packages[@]}" "${windows_packages[@]}" ;;
 package) install_missing "${packages[@]}" "${package_packages[@]}" ;;
@@ -207,7 +212,14 @@ run)
     configure_and_build "$build_dir"
     exec "$build_dir/bin/kalvoro"
     ;;
+check)
+    configure_and_build "$build_dir"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure -LE slow \
+        -j"$(nproc)"
+    ;;
 test)
+    # Every build of CI fails on any warning.
+    export KALVORO_CMAKE_OPTIONS=-DKALVORO_WERROR=ON
     # Built as the package is built, so that the tests run the binary that is shipped.
     mapfile -t package_options < <(package_cmake_options)
     configure_and_build "$build_dir" "${package_options[@]}"
@@ -263,9 +275,14 @@ bench)
     bench_args=(--benchmark_repetitions=7 --benchmark_report_aggregates_only=true)
     "$build_dir/bin/kalvoro_bench" "${bench_args[@]}"
     QT_QPA_PLATFORM=offscreen "$build_dir/bin/window_bench" "${bench_args[@]}"
+    # The peak memory of a million rows with both orders, in a process of its own.
+    million=$(mktemp -d)
+    "$build_dir/bin/make_million_rows" "$million" >/dev/null
+    "$build_dir/bin/peak_memory" "$million/postc.dat"
+    rm -rf "$million"
     ;;
 *)
-    echo "usage: $0 run|test|bench|package|windows" >&2
+    echo "usage: $0 run|check|test|bench|package|windows" >&2
     exit 2
     ;;
 esac
