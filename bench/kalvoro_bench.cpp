@@ -179,12 +179,13 @@ void BM_SearchMiss(benchmark::State& state) {
     const int data = static_cast<int>(state.range(0));
     const SortOrder shown = state.range(1) != 0 ? SortOrder::Postcode : SortOrder::Name;
     PostcodeList& list = loaded(data);
-    const RowOrder& order = list.order(shown);
     const std::string key = searchKeyFor(shown == SortOrder::Postcode ? "0000" : "zzzq0");
+    // The first search of a list makes what it keeps: the postcode order and the later words
+    // (timed on their own below).
+    nextMatch(list, shown, 0, key);
     for (auto _ : state) {
         int found = 0;
-        state.SetIterationTime(
-            secondsOf([&] { found = nextMatch(list.rows(), order, shown, 0, key); }));
+        state.SetIterationTime(secondsOf([&] { found = nextMatch(list, shown, 0, key); }));
         if (found >= 0) {
             state.SkipWithError("the key matched a row");
             break;
@@ -193,6 +194,37 @@ void BM_SearchMiss(benchmark::State& state) {
     setUp(state, data);
     state.SetLabel(std::string(dataName(data)) +
                    (shown == SortOrder::Postcode ? ", postcode order" : ", name order"));
+}
+
+// The first search that finds no name beginning with its text: the later words of all names
+// are gathered, once.
+void BM_LaterWordsFirst(benchmark::State& state) {
+    const int data = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        PostcodeList list(load(data));
+        state.SetIterationTime(secondsOf([&] { benchmark::DoNotOptimize(&list.laterWords()); }));
+    }
+    setUp(state, data);
+}
+
+// A plain pass over the rows in name order that asks of each only whether its name begins with
+// the key, for comparison: a search that finds nothing also looks at the later words of every
+// name.
+void BM_PrefixPass(benchmark::State& state) {
+    const int data = static_cast<int>(state.range(0));
+    PostcodeList& list = loaded(data);
+    const RowOrder& order = list.order(SortOrder::Name);
+    const std::string key = searchKeyFor("zzzq0");
+    for (auto _ : state) {
+        int matched = 0;
+        state.SetIterationTime(secondsOf([&] {
+            for (const std::uint32_t row : order) {
+                matched += rowMatches(list.rows()[row], SortOrder::Name, key);
+            }
+        }));
+        benchmark::DoNotOptimize(matched);
+    }
+    setUp(state, data);
 }
 
 // A name typed from the top of the list, found half-way down: the walk of an ordinary search.
@@ -205,7 +237,7 @@ void BM_SearchHit(benchmark::State& state) {
     for (auto _ : state) {
         int found = -1;
         state.SetIterationTime(
-            secondsOf([&] { found = nextMatch(list.rows(), order, SortOrder::Name, 0, key); }));
+            secondsOf([&] { found = nextMatch(list, SortOrder::Name, 0, key); }));
         if (found < 0 || found > target) {
             state.SkipWithError("the search did not stop at the row");
             break;
@@ -230,6 +262,8 @@ BENCHMARK(BM_SearchMiss)
     ->ArgNames({"data", "postcode"})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+BENCHMARK(BM_LaterWordsFirst)->Apply(bothFiles)->UseManualTime();
+BENCHMARK(BM_PrefixPass)->Apply(bothFiles)->UseManualTime();
 BENCHMARK(BM_SearchHit)->Apply(bothFiles)->UseManualTime();
 
 BENCHMARK_MAIN();

@@ -60,7 +60,7 @@ void checkSearches(const PostcodeList& list, std::string_view typed,
             if (current >= count) {
                 continue;
             }
-            check(nextMatch(list.rows(), list.order(order), order, current, key) ==
+            check(nextMatch(list, order, current, key) ==
                       reference::nextMatch(shown, current, byPostcode, key),
                   "the search stopped elsewhere than the model's walk");
         }
@@ -68,7 +68,8 @@ void checkSearches(const PostcodeList& list, std::string_view typed,
 }
 
 // The keys for one input: pieces of its own rows (postcode prefixes that ask for postcode
-// order, name prefixes with the case and accents changed where the fold must undo it), and
+// order, name prefixes with the case and accents changed where the fold must undo it, later
+// words of names), and
 // the input's last line as it stands, whatever bytes it holds.
 std::vector<std::string> keysFor(std::string_view bytes, const std::vector<std::string>& rows) {
     std::vector<std::string> keys;
@@ -88,6 +89,13 @@ std::vector<std::string> keysFor(std::string_view bytes, const std::vector<std::
                     }
                 }
                 keys.push_back(name);
+                // A later word of the name, hyphens as blanks, blanks around it.
+                const std::size_t word = row.find_first_of(" -'.", 9);
+                if (word != std::string::npos) {
+                    std::string later = " " + row.substr(word + 1, 1 + choice % 8) + " ";
+                    std::replace(later.begin(), later.end(), '-', ' ');
+                    keys.push_back(later);
+                }
             }
         }
     }

@@ -2,9 +2,11 @@
 
 #include "core/collation.h"
 #include "core/rowlayout.h"
+#include "core/searchfold.h"
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <numeric>
 #include <string_view>
 #include <utility>
@@ -124,6 +126,24 @@ const RowOrder& PostcodeList::order(SortOrder order) const {
         postcodeOrder_ = postcodeOrder(rows_);
     }
     return *postcodeOrder_;
+}
+
+const std::vector<WordStart>& PostcodeList::laterWords() const {
+    if (!laterWords_) {
+        laterWords_.emplace();
+        for (std::uint32_t row = 0; row < rows_.size(); ++row) {
+            const std::string_view name = rowlayout::nameOf(rows_[row]);
+            for (const std::size_t at : searchfold::laterWordStarts(name)) {
+                // (A word further into its row than four gigabytes is not kept.)
+                if (rowlayout::nameColumn + at <= UINT32_MAX) {
+                    laterWords_->push_back({row,
+                                            static_cast<std::uint32_t>(rowlayout::nameColumn + at),
+                                            searchfold::firstFolded(name[at])});
+                }
+            }
+        }
+    }
+    return *laterWords_;
 }
 
 } // namespace kalvoro

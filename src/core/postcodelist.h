@@ -22,6 +22,15 @@ RowOrder postcodeOrder(const RowStore& rows);
 
 enum class SortOrder { Name, Postcode };
 
+// Where a later word of a row's name begins: the row, the byte of the row, and the first
+// character the word folds to, which tells most words from a search key without reading the
+// row.
+struct WordStart {
+    std::uint32_t row;
+    std::uint32_t at;
+    char first;
+};
+
 // The rows of a data file and the two orders they are shown in. Postcode order is made the
 // first time it is asked for, and kept: the rows never change.
 class PostcodeList {
@@ -34,10 +43,16 @@ public:
 
     const RowOrder& order(SortOrder order) const;
 
+    // Every later word of every name (searchfold::laterWordStarts), in file order: a search
+    // that finds no name beginning with its text looks at these alone, not at every byte of
+    // every name again. Made the first time it is asked for, and kept.
+    const std::vector<WordStart>& laterWords() const;
+
 private:
     RowStore rows_;
     RowOrder fileOrder_;
     mutable std::optional<RowOrder> postcodeOrder_; // made when first asked for
+    mutable std::optional<std::vector<WordStart>> laterWords_;
 };
 
 } // namespace kalvoro

@@ -1,15 +1,20 @@
 #include "core/search.h"
 
 #include "core/collation.h"
-#include "core/normalize.h"
 #include "core/rowlayout.h"
+#include "core/searchfold.h"
 
 #include <algorithm>
 
 namespace kalvoro {
 
 std::string searchKeyFor(std::string_view typed) {
-    return normalize(typed);
+    return searchfold::keyFor(typed);
+}
+
+bool isNumericKey(std::string_view key) {
+    return key.size() <= rowlayout::codeLength &&
+           std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 SortOrder orderFor(std::string_view key) {
@@ -17,17 +22,16 @@ SortOrder orderFor(std::string_view key) {
 }
 
 bool rowMatches(std::string_view row, SortOrder shown, std::string_view key) {
-    const std::size_t column =
-        shown == SortOrder::Postcode ? rowlayout::codeColumn : rowlayout::nameColumn;
-    if (row.size() < column || row.size() - column < key.size()) {
-        return false;
+    if (shown == SortOrder::Postcode) {
+        return row.substr(rowlayout::codeColumn).starts_with(key);
     }
-    for (std::size_t j = 0; j < key.size(); ++j) {
-        if (foldForSearch(row[column + j]) != key[j]) {
-            return false;
-        }
-    }
-    return true;
+    // A row shorter than the name's column has no name, not even an empty one.
+    return row.size() >= rowlayout::nameColumn &&
+           searchfold::beginsWith(rowlayout::nameOf(row), key);
+}
+
+bool laterWordMatches(std::string_view row, std::string_view key) {
+    return searchfold::laterWordBeginsWith(rowlayout::nameOf(row), key);
 }
 
 namespace {
@@ -60,28 +64,72 @@ int nextPostcodeMatch(const RowStore& rows, const RowOrder& order, int current,
                        static_cast<int>(last - order.begin()), current);
 }
 
-} // namespace
-
-int nextMatch(const RowStore& rows, const RowOrder& order, SortOrder shown, int current,
-              std::string_view key) {
-    if (shown == SortOrder::Postcode && isNumericKey(key)) {
-        return nextPostcodeMatch(rows, order, current, key);
-    }
+// The first place after `current` whose row passes the test, going round and leaving out
+// `current`; every place from the top when there is no current one. -1 when none passes.
+template <typename Test>
+int nextPlaceWhere(const RowStore& rows, const RowOrder& order, int current, Test test) {
     const int count = static_cast<int>(order.size());
-    const auto firstMatchIn = [&](int from, int to) {
+    const auto firstIn = [&](int from, int to) {
         for (int place = from; place < to; ++place) {
-            if (rowMatches(rows[order[static_cast<std::size_t>(place)]], shown, key)) {
+            if (test(rows[order[static_cast<std::size_t>(place)]])) {
                 return place;
             }
         }
         return -1;
     };
-    // Every row but the current one, once: from the one after it to the end, then from the top.
     if (current < 0 || current >= count) {
-        return firstMatchIn(0, count);
+        return firstIn(0, count);
     }
-    const int found = firstMatchIn(current + 1, count);
-    return found >= 0 ? found : firstMatchIn(0, current);
+    const int found = firstIn(current + 1, count);
+    return found >= 0 ? found : firstIn(0, current);
+}
+
+// The next row after row `current` (-1: none) where a later word of the name begins with the
+// key, in file order, going round and leaving out `current`; -1 when there is none.
+int nextLaterWordMatch(const PostcodeList& list, int current, std::string_view key) {
+    const std::vector<WordStart>& words = list.laterWords();
+    const auto matches = [&](const WordStart& word) {
+        return (key.empty() || word.first == key.front()) &&
+               searchfold::beginsWith(list.rows()[word.row].substr(word.at), key);
+    };
+    const auto after =
+        std::upper_bound(words.begin(), words.end(), current, [](int row, const WordStart& word) {
+            return row < static_cast<int>(word.row);
+        });
+    auto found = std::find_if(after, words.end(), matches);
+    if (found == words.end()) {
+        const auto upToCurrent =
+            std::lower_bound(words.begin(), after, current, [](const WordStart& word, int row) {
+                return static_cast<int>(word.row) < row;
+            });
+        found = std::find_if(words.begin(), upToCurrent, matches);
+        if (found == upToCurrent) {
+            return -1;
+        }
+    }
+    return static_cast<int>(found->row);
+}
+
+} // namespace
+
+int nextMatch(const PostcodeList& list, SortOrder shown, int current, std::string_view key) {
+    const RowStore& rows = list.rows();
+    const RowOrder& order = list.order(shown);
+    if (shown == SortOrder::Postcode && isNumericKey(key)) {
+        return nextPostcodeMatch(rows, order, current, key);
+    }
+    const auto begins = [&](std::string_view row) { return rowMatches(row, shown, key); };
+    const int found = nextPlaceWhere(rows, order, current, begins);
+    if (found >= 0 || shown != SortOrder::Name) {
+        return found;
+    }
+    // No other row begins with the key; should the current one, the usual rule keeps it.
+    // (In name order, the file's order, each row's place is its number.)
+    if (current >= 0 && current < static_cast<int>(rows.size()) &&
+        begins(rows[static_cast<std::size_t>(current)])) {
+        return -1;
+    }
+    return nextLaterWordMatch(list, current, key);
 }
 
 } // namespace kalvoro

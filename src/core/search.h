@@ -9,21 +9,26 @@
 // The search: from what is typed to the next row that begins with it.
 namespace kalvoro {
 
-// The search key for a typed text (Windows-1252): the text folded as normalize() folds it.
+// The search key for a typed text (Windows-1252): blanks around it left out, the rest folded
+// as searchfold reads it. Empty for a text of blanks alone, which has nothing to look for.
 std::string searchKeyFor(std::string_view typed);
 
-// The order a key asks for: postcode order for a key of at most four digits, name order for
-// any other.
+// Whether a key asks for postcode order: at most four digits. Any other key asks for name
+// order.
+bool isNumericKey(std::string_view key);
 SortOrder orderFor(std::string_view key);
 
-// Whether a row matches a key in the order shown: its postcode (in postcode order) or its
-// name (in name order) begins with the key, compared as the key was folded.
+// Whether a row begins with a key in the order shown: its postcode, digit for digit (in
+// postcode order), or its name, folded (in name order).
 bool rowMatches(std::string_view row, SortOrder shown, std::string_view key);
 
-// The place in `order` of the next row after place `current` that matches, going round past
-// the end and leaving out `current` itself; with no current place (-1), every row from the
-// top. -1 when none matches.
-int nextMatch(const RowStore& rows, const RowOrder& order, SortOrder shown, int current,
-              std::string_view key);
+// Whether a word of the row's name after its first begins with the key.
+bool laterWordMatches(std::string_view row, std::string_view key);
+
+// The place in the order shown of the row that Enter goes to from place `current` (-1: none):
+// the next row after it that matches, going round past the end and leaving out `current`
+// itself. In name order, when no row's name begins with the key, the next row where a later
+// word of its name does ("neuve" finds Louvain-la-Neuve). -1 when none matches.
+int nextMatch(const PostcodeList& list, SortOrder shown, int current, std::string_view key);
 
 } // namespace kalvoro

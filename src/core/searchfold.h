@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // How the search reads a name or a typed text (Windows-1252 bytes), so that a place is found
 // the way people type it:
@@ -17,16 +20,145 @@ namespace kalvoro::searchfold {
 // one blank.
 std::string folded(std::string_view text);
 
+// The first character a byte counts as, or 0 for a byte that counts as nothing.
+char firstFolded(char c);
+
 // The search key for a typed text: blanks around it left out, then folded.
 std::string keyFor(std::string_view typed);
 
-// Whether the text, folded, begins with the key (a folded text).
+// Whether the text, folded, begins with the key (a folded text). (Inline, below: the search
+// asks it of every row.)
 bool beginsWith(std::string_view text, std::string_view key);
 
-// Whether a word of the text after its first begins with the key. A word begins after a
-// blank, a hyphen, an apostrophe or a dot: "Louvain-la-Neuve" has the later words "la" and
-// "Neuve", "'s-Gravenvoeren" has "Gravenvoeren", "Fontaine-l'Évêque" has "l'Évêque" and
-// "Évêque".
+// Where the words of a text after its first begin. A word begins after a blank, a hyphen, an
+// apostrophe or a dot: "Louvain-la-Neuve" has the later words "la" and "Neuve",
+// "'s-Gravenvoeren" has "Gravenvoeren", "Fontaine-l'Évêque" has "l'Évêque" and "Évêque".
+std::vector<std::size_t> laterWordStarts(std::string_view text);
+
+// Whether a word of the text after its first begins with the key.
 bool laterWordBeginsWith(std::string_view text, std::string_view key);
+
+namespace detail {
+
+// What one byte counts as: up to two characters, a separator (blank and hyphen), or nothing.
+struct ByteFold {
+    char first = 0;
+    char second = 0;
+    unsigned char length = 0; // characters it counts as: 0, 1 or 2
+    bool separator = false;
+};
+
+constexpr ByteFold as(char first) {
+    return {first, 0, 1, false};
+}
+
+constexpr ByteFold asTwo(char first, char second) {
+    return {first, second, 2, false};
+}
+
+// The plain small letter of a Windows-1252 letter with an accent, a diaeresis, a cedilla, a
+// tilde, a ring or a caron, or 0 for any other byte.
+constexpr char plainLetterOf(int b) {
+    switch (b) {
+    case 0x8A: // Š
+    case 0x9A: // š
+        return 's';
+    case 0x8E: // Ž
+    case 0x9E: // ž
+        return 'z';
+    case 0x9F: // Ÿ
+    case 0xDD: // Ý
+    case 0xFD: // ý
+    case 0xFF: // ÿ
+        return 'y';
+    case 0xC7: // Ç
+    case 0xE7: // ç
+        return 'c';
+    case 0xD1: // Ñ
+    case 0xF1: // ñ
+        return 'n';
+    default:
+        break;
+    }
+    // The small letters from 0xE0 on mirror the capitals from 0xC0 on.
+    const int capital = b >= 0xE0 ? b - 0x20 : b;
+    if (capital >= 0xC0 && capital <= 0xC5) {
+        return 'a'; // À Á Â Ã Ä Å
+    }
+    if (capital >= 0xC8 && capital <= 0xCB) {
+        return 'e'; // È É Ê Ë
+    }
+    if (capital >= 0xCC && capital <= 0xCF) {
+        return 'i'; // Ì Í Î Ï
+    }
+    if (capital >= 0xD2 && capital <= 0xD6) {
+        return 'o'; // Ò Ó Ô Õ Ö
+    }
+    if (capital >= 0xD9 && capital <= 0xDC) {
+        return 'u'; // Ù Ú Û Ü
+    }
+    return 0;
+}
+
+constexpr std::array<ByteFold, 256> makeTable() {
+    std::array<ByteFold, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        table[b] = as(static_cast<char>(b));
+        if (b >= 'A' && b <= 'Z') {
+            table[b] = as(static_cast<char>(b - 'A' + 'a'));
+        } else if (const char plain = plainLetterOf(b)) {
+            table[b] = as(plain);
+        }
+    }
+    table[0x8C] = asTwo('o', 'e'); // Œ
+    table[0x9C] = asTwo('o', 'e'); // œ
+    table[0xC6] = asTwo('a', 'e'); // Æ
+    table[0xE6] = asTwo('a', 'e'); // æ
+    table[0xDF] = asTwo('s', 's'); // ß
+    table[' '] = {' ', 0, 1, true};
+    table['-'] = {' ', 0, 1, true};
+    table['\''] = {};
+    table[0x92] = {}; // ’
+    table['.'] = {};
+    return table;
+}
+
+inline constexpr std::array<ByteFold, 256> table = makeTable();
+
+inline const ByteFold& foldOf(char c) {
+    return table[static_cast<unsigned char>(c)];
+}
+
+} // namespace detail
+
+inline bool beginsWith(std::string_view text, std::string_view key) {
+    // The text is folded as it is read, and only as far as the key reaches: most rows differ
+    // from the key at their first character.
+    std::size_t matched = 0;
+    bool afterSeparator = false;
+    for (const char c : text) {
+        if (matched == key.size()) {
+            return true;
+        }
+        const detail::ByteFold& f = detail::foldOf(c);
+        if (f.separator) {
+            if (afterSeparator) {
+                continue;
+            }
+            afterSeparator = true;
+        } else if (f.length == 0) {
+            continue;
+        } else {
+            afterSeparator = false;
+        }
+        if (key[matched++] != f.first) {
+            return false;
+        }
+        if (f.length == 2 && matched < key.size() && key[matched++] != f.second) {
+            return false;
+        }
+    }
+    return matched == key.size();
+}
 
 } // namespace kalvoro::searchfold

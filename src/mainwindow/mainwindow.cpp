@@ -253,6 +253,9 @@ void MainWindow::searchNext() {
         return;
     }
     const std::string key = searchKeyFor(codepage::fromKeyboard(text));
+    if (key.empty()) {
+        return; // blanks alone: nothing to look for
+    }
     const SortOrder wanted = orderFor(key);
     if (wanted != model_->order()) {
         // Should the indicator fail, the order stays as it is and the search goes no further.
@@ -263,14 +266,17 @@ void MainWindow::searchNext() {
         model_->setOrder(wanted);
         setCurrentRow(0);
     }
-    const int found = nextMatch(model_->rows(), model_->shownOrder(), wanted, currentRow(), key);
+    const int found = nextMatch(model_->list(), wanted, currentRow(), key);
     if (found >= 0) {
         setCurrentRow(found);
     }
     // A search that stays on its only match finds nothing new, but the row is still the answer
     // and is told again.
     const int row = currentRow();
-    if (found >= 0 || (row >= 0 && rowMatches(model_->rowAt(row), wanted, key))) {
+    const bool onMatch =
+        row >= 0 && (rowMatches(model_->rowAt(row), wanted, key) ||
+                     (wanted == SortOrder::Name && laterWordMatches(model_->rowAt(row), key)));
+    if (found >= 0 || onMatch) {
         announceCurrentRow();
     } else {
         announceMiss(text);

@@ -29,6 +29,7 @@ public:
     void setOrder(SortOrder order);
     SortOrder order() const { return order_; }
 
+    const PostcodeList& list() const { return list_; }
     const RowStore& rows() const { return list_.rows(); }
     // The row numbers in the order shown.
     const RowOrder& shownOrder() const { return list_.order(order_); }

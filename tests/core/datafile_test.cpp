@@ -194,12 +194,12 @@ TEST(LargeFile, TwoHundredMegabytesLoadRowForRowAndCanBeSearched) {
     // A name near the end: the walk crosses every row once.
     const RowOrder& byName = list.order(SortOrder::Name);
     const std::string last = searchKeyFor("gemeente " + std::to_string(rows - 1));
-    EXPECT_EQ(nextMatch(list.rows(), byName, SortOrder::Name, 0, last), static_cast<int>(rows - 1));
-    EXPECT_EQ(nextMatch(list.rows(), byName, SortOrder::Name, 0, "gemeente x"), -1);
+    EXPECT_EQ(nextMatch(list, SortOrder::Name, 0, last), static_cast<int>(rows - 1));
+    EXPECT_EQ(nextMatch(list, SortOrder::Name, 0, "gemeente x"), -1);
 
     // Postcode order holds every row once, codes ascending, and leaves the file's order alone.
     const RowOrder& byPostcode = list.order(SortOrder::Postcode);
-    const int found = nextMatch(list.rows(), byPostcode, SortOrder::Postcode, 0, "9999");
+    const int found = nextMatch(list, SortOrder::Postcode, 0, "9999");
     ASSERT_GE(found, 0);
     EXPECT_EQ(list.rows()[byPostcode[static_cast<std::size_t>(found)]].substr(0, 4), "9999");
     std::vector<bool> seen(rows);

@@ -166,6 +166,24 @@ TEST(ShippedData, EverydaySearches) {
         {"nazareth-de pinte", {"9810    Nazareth-De Pinte", "9840    Nazareth-De Pinte"}, nullptr},
         {"luik", {"4000    Luik"}, nullptr},
         {"l\xFCttich", {"4000    L\xFCttich"}, nullptr},
+        // As people type them, without accents, ligatures, hyphens or apostrophes.
+        {"ecaussinnes",
+         {"7190    \xC9"
+          "caussinnes"},
+         nullptr},
+        {"bullingen", {"4760    B\xFCllingen"}, nullptr},
+        {"montroeul-sur",
+         {"7350    Montr\x9C"
+          "ul-sur-Haine"},
+         nullptr},
+        {"s gravenvoeren", {"3798    's-Gravenvoeren"}, nullptr},
+        {"sint truiden", {"3800    Sint-Truiden"}, nullptr},
+        {"meeuwen-gruitrode", {"3670    Meeuwen-Gruitrode"}, nullptr},
+        {"ham", {}, "3945    Ham"},
+        {"neuve", {}, "1348    Louvain-la-Neuve"},
+        {"gravenvoeren", {"3798    's-Gravenvoeren"}, nullptr},
+        {"gent", {"9000    Gent"}, nullptr},
+        {"4020", {}, "4020    Li\xE8ge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -199,15 +217,8 @@ TEST_P(FindsLiege, FromTheTopOfTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FindsLiege,
-                         testing::Values("liege", "LIEGE", "Li\xE8ge", "li\xE9Ge", "Li\xEAgE"));
-
-TEST(ShippedData, CapitalAccentedKeyDoesNotFindLiege) {
-    test::Session session = shippedSession();
-    // Walk every match there is: none of them may be Liège.
-    for (const std::string& row : visits(session, "LI\xC8GE")) {
-        ASSERT_NE(row, liege);
-    }
-}
+                         testing::Values("liege", "LIEGE", "Li\xE8ge", "li\xE9Ge", "Li\xEAgE",
+                                         "LI\xC8GE", " liege "));
 
 TEST(ShippedData, PostcodeKeyFindsTheRowsOfThatCode) {
     test::Session session = shippedSession();

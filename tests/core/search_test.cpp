@@ -129,7 +129,7 @@ const WalkCase walkCases[] = {
      places,
      false,
      3,
-     {{"1000", 0, true, false}, {"'s", 0, false, false}}},
+     {{"1000", 0, true, false}, {"'s g", 0, false, false}}},
     {"RowZeroIsPassedOverForTheNextMatch",
      places,
      false,
@@ -145,42 +145,52 @@ const WalkCase walkCases[] = {
      places,
      false,
      {},
-     {{"rode", 0, false, false},
-      {"genesius", 0, false, false},
-      {"alst", 0, false, false},
-      {"sint-gen", 9, false, true}}},
+     {{"alst", 0, false, false}, {"russel", 0, false, false}, {"sint-gen", 9, false, true}}},
+    {"LaterWordWhenNoNameBeginsWithTheKey",
+     places,
+     false,
+     {},
+     {{"rode", 9, false, true}, {"GENESIUS", 9, false, false}, {"gravenwezel", 0, false, true}}},
+    {"KeyThatBeginsANameKeepsTheUsualRule",
+     {"1000    Aalst", "2000    Oud-Aalst", "3000    Brussel"},
+     false,
+     {},
+     {{"aalst", 0, false, false}, {"oud", 1, false, true}, {"aalst", 0, false, true}}},
     {"PrefixOnlyForPostcodes",
      places,
      false,
      {},
      {{"00", 0, true, false}, {"640", 0, true, false}, {"164", 1, true, true}}},
-    {"LeadingBlankFindsNothing",
+    {"BlanksAroundTheTextCountAsNothing",
      places,
      true,
      4,
-     {{" 1000", 0, false, false}, {" aalst", 0, false, false}, {" ", 0, false, false}}},
+     {{" 1000", 0, true, true},
+      {"9300 ", 8, true, true},
+      {" aalst ", 2, false, true},
+      {"   ", 2, false, false}}},
     {"FiveDigitKeyIsANameKey",
      places,
      true,
      5,
      {{"10000", 0, false, false}, {"12345", 0, false, false}}},
     {"FiveDigitKeyIsComparedWithTheNames", digitName, true, 2, {{"10000", 1, false, true}}},
-    {"CaseAndTheNineAccentsFold",
+    {"CaseAndAccentsFold",
      places,
      false,
      {},
-     {{"LI\xC9GE", 0, false, false},
-      {"li\xE9GE", 7, false, true},
+     {{"LI\xC9GE", 7, false, true},
+      {"li\xE9GE", 7, false, false},
       {"LUIK", 8, false, true},
       {"Li\xEAgE", 7, false, true}}},
-    {"CapitalAccentsMatchOnlyThemselves",
+    {"CapitalsWithAccentsFoldToo",
      withCapitalAccent,
      false,
      {},
      {{"LI\xC8GE", 1, false, true},
-      {"LI\xC8GE", 1, false, false},
-      {"LiEgE", 2, false, true},
-      {"liege", 0, false, true},
+      {"LI\xC8GE", 2, false, true},
+      {"LiEgE", 0, false, true},
+      {"liege", 1, false, true},
       {"Li\xE8ge", 2, false, true}}},
     {"ShortRowsNeverMatchAKeyLongerThanThem",
      shortRows,
@@ -189,8 +199,8 @@ const WalkCase walkCases[] = {
      {{"a", 3, false, true},
       {"a", 4, false, true},
       {"a", 3, false, true},
-      {"aalst ", 3, false, false},
-      {"1000 ", 3, false, false}}},
+      {"aalsts", 3, false, false},
+      {"a a", 3, false, false}}},
     {"NoCurrentRowTestsRowZero", places, false, -1, {{"'s", 0, false, true}}},
     {"NoCurrentRowStartsAtRowZero", places, false, -1, {{"aa", 1, false, true}}},
     {"NoCurrentRowReachesTheLastRow", places, false, -1, {{"sint", 9, false, true}}},
@@ -282,11 +292,56 @@ TEST(Search, FollowsTheModelOnMixedRows) {
                                            "abc",
                                            "9999    z",
                                            "0000    A-B",
-                                           " 1000   A"};
-    const std::vector<std::string> keys = {
-        "a", "A",  "\xE0", "aa",   "aal",   "li",   "lie", "LI\xC8", "li\xE8ge",
-        "1", "10", "100",  "1000", "10000", "2",    "e",   "ee",     "\xC9",
-        " ", "z",  "a-",   "",     "0",     "9999", "abc"};
+                                           " 1000   A",
+                                           "1348    Louvain-la-Neuve",
+                                           "3798    's-Gravenvoeren",
+                                           "7350    Montr\x9Cul - sur",
+                                           "4780    St. Vith",
+                                           "9300    Oud-Aalst",
+                                           "1000  - X"};
+    const std::vector<std::string> keys = {"a",
+                                           "A",
+                                           "\xE0",
+                                           "aa",
+                                           "aal",
+                                           "li",
+                                           "lie",
+                                           "LI\xC8",
+                                           "li\xE8ge",
+                                           "1",
+                                           "10",
+                                           "100",
+                                           "1000",
+                                           "10000",
+                                           "2",
+                                           "e",
+                                           "ee",
+                                           "\xC9",
+                                           " ",
+                                           "z",
+                                           "a-",
+                                           "",
+                                           "0",
+                                           "9999",
+                                           "abc",
+                                           "neuve",
+                                           "la",
+                                           "s g",
+                                           "gravenvoeren",
+                                           "oe",
+                                           "montroeul",
+                                           "MONTR\x8C",
+                                           "st vith",
+                                           "vith",
+                                           "aalst",
+                                           "oud aalst",
+                                           "'",
+                                           "-",
+                                           ".",
+                                           " x",
+                                           "-x",
+                                           "sur",
+                                           "ul"};
     Session session(rows);
     for (const SortOrder order : {SortOrder::Name, SortOrder::Postcode}) {
         std::vector<std::string> shown;
@@ -298,9 +353,8 @@ TEST(Search, FollowsTheModelOnMixedRows) {
             ASSERT_EQ(key, reference::keyFor(typed));
             ASSERT_EQ(orderFor(key) == SortOrder::Postcode, reference::asksForPostcodeOrder(key));
             for (int current = -1; current < static_cast<int>(rows.size()); ++current) {
-                EXPECT_EQ(
-                    nextMatch(session.list.rows(), session.list.order(order), order, current, key),
-                    reference::nextMatch(shown, current, order == SortOrder::Postcode, key))
+                EXPECT_EQ(nextMatch(session.list, order, current, key),
+                          reference::nextMatch(shown, current, order == SortOrder::Postcode, key))
                     << "key '" << typed << "' from " << current << " in "
                     << (order == SortOrder::Postcode ? "postcode" : "name") << " order";
             }
@@ -378,23 +432,28 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BlankKeys : public testing::TestWithParam<KeyCase> {};
+class Separators : public testing::TestWithParam<KeyCase> {};
 
-// Blanks are bytes like any other: they find names that begin with blanks, and nothing in a
-// well-formed row.
-TEST_P(BlankKeys, MatchOnlyNamesThatBeginWithThem) {
-    Session session({"1000    Brussel", "1000        Z", " 1000   X", "1000\t\t\t\tTab", "1000    ",
-                     "1000   "});
+// A hyphen and a blank count alike, and a run of them as one; blanks around the text count as
+// nothing, so blanks alone look for nothing.
+TEST_P(Separators, CountAsOneBlank) {
+    Session session({"1000    Sint Truiden", "1000    Sint-Truiden", "1000    Sint  - Truiden",
+                     "1000    SintTruiden", "1000    \tTab", "1000    "});
     EXPECT_EQ(session.rowsVisited(GetParam().key), GetParam().found);
     EXPECT_EQ(session.shown, SortOrder::Name);
 }
 
+const std::vector<std::string> sintTruiden = {"1000    Sint Truiden", "1000    Sint-Truiden",
+                                              "1000    Sint  - Truiden"};
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, BlankKeys,
-    testing::Values(KeyCase{"One", " ", {"1000        Z"}},
-                    KeyCase{"Four", "    ", {"1000        Z"}}, KeyCase{"Five", "     ", {}},
-                    KeyCase{"Thousand", std::string(1000, ' '), {}},
-                    KeyCase{"LeadingBlankBeforeCode", " 1000", {}}, KeyCase{"Tab", "\t", {}}),
+    Table, Separators,
+    testing::Values(KeyCase{"Blank", "sint truiden", sintTruiden},
+                    KeyCase{"Hyphen", "sint-truiden", sintTruiden},
+                    KeyCase{"Run", "sint - -truiden", sintTruiden},
+                    KeyCase{"AroundTheText", "   sint truiden ", sintTruiden},
+                    KeyCase{"NoSeparator", "sinttruiden", {"1000    SintTruiden"}},
+                    KeyCase{"OnlyBlanks", "    ", {}}, KeyCase{"Tab", "\t", {"1000    \tTab"}}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 class ForeignKeys : public testing::TestWithParam<KeyCase> {};
@@ -425,15 +484,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Every byte as a key ----------------------------------------------------------------------
 
-// The bytes that a key byte must find: itself, its other case for A to Z, and the accented
-// small letters that fold to the same plain letter. Capitals with accents fold to nothing.
+// The bytes b whose row "1000    <b>\x01" a key of byte k and \x01 must find: the bytes that
+// count as the same letter as k (A to Z, the letters with accents, diaeresis, cedilla, tilde,
+// ring or caron, the ligatures and ß spelt out), for a hyphen the hyphen and the blank, for
+// what counts as nothing (and the blank, which is left out around the text) the rows whose
+// name begins with \x01 once that is gone; any other byte only itself.
 std::set<unsigned char> bytesFoundBy(unsigned char key) {
-    static const std::vector<std::string> classes = {"aA\xE0\xE2", "cC\xE7", "eE\xE8\xE9\xEA",
-                                                     "iI\xEE",     "oO\xF4", "uU\xFB"};
+    static const std::vector<std::string> letters = {
+        "aA\xC0\xC1\xC2\xC3\xC4\xC5\xE0\xE1\xE2\xE3\xE4\xE5",
+        "cC\xC7\xE7",
+        "eE\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB",
+        "iI\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF",
+        "nN\xD1\xF1",
+        "oO\xD2\xD3\xD4\xD5\xD6\xF2\xF3\xF4\xF5\xF6",
+        "uU\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC",
+        "yY\xDD\xFD\xFF\x9F",
+        "sS\x8A\x9A",
+        "zZ\x8E\x9E",
+        "\x8C\x9C", // œ: oe
+        "\xC6\xE6", // æ: ae
+    };
+    const std::string_view nothing = "'.\x92";
     if (key == '\r' || key == '\n') {
         return {}; // no row holds a line break
     }
-    for (const std::string& c : classes) {
+    if (key == ' ' || nothing.find(static_cast<char>(key)) != std::string_view::npos) {
+        return {'\'', '.', 0x92, 0x01};
+    }
+    if (key == '-') {
+        return {'-', ' '};
+    }
+    for (const std::string& c : letters) {
         if (c.find(static_cast<char>(key)) != std::string::npos) {
             return std::set<unsigned char>(c.begin(), c.end());
         }
@@ -445,11 +526,11 @@ std::set<unsigned char> bytesFoundBy(unsigned char key) {
 }
 
 TEST(EveryByteKey, FindsExactlyTheRowsThatFoldToIt) {
-    // One row "1000    <b>x" for each byte b that a row can hold.
+    // One row "1000    <b>\x01" for each byte b that a row can hold.
     std::vector<std::string> rows;
     for (int b = 0x01; b <= 0xFF; ++b) {
         if (b != '\r' && b != '\n') {
-            rows.push_back(std::string("1000    ") + static_cast<char>(b) + "x");
+            rows.push_back(std::string("1000    ") + static_cast<char>(b) + "\x01");
         }
     }
     Session session(rows);
@@ -458,17 +539,20 @@ TEST(EveryByteKey, FindsExactlyTheRowsThatFoldToIt) {
         SCOPED_TRACE(testing::Message() << "key byte 0x" << std::hex << k);
         std::set<unsigned char> found;
         for (const std::string& row :
-             session.rowsVisited(std::string(1, static_cast<char>(key)) + "x")) {
+             session.rowsVisited(std::string(1, static_cast<char>(key)) + "\x01")) {
             ASSERT_EQ(row.size(), 10u);
             found.insert(static_cast<unsigned char>(row[8]));
         }
         EXPECT_EQ(found, bytesFoundBy(key));
     }
     // Plain examples of the table above, so that a slip in it cannot hide one in the search.
-    EXPECT_EQ(bytesFoundBy('e'), (std::set<unsigned char>{'E', 'e', 0xE8, 0xE9, 0xEA}));
-    EXPECT_EQ(bytesFoundBy(0xC9), (std::set<unsigned char>{0xC9})); // É stays É
-    EXPECT_EQ(bytesFoundBy(0xEB), (std::set<unsigned char>{0xEB})); // ë is not folded
+    EXPECT_EQ(bytesFoundBy('e'),
+              (std::set<unsigned char>{'E', 'e', 0xC8, 0xC9, 0xCA, 0xCB, 0xE8, 0xE9, 0xEA, 0xEB}));
+    EXPECT_EQ(bytesFoundBy(0xC9), bytesFoundBy('e'));                     // É
+    EXPECT_EQ(bytesFoundBy(0x9C), (std::set<unsigned char>{0x8C, 0x9C})); // œ
     EXPECT_EQ(bytesFoundBy('Q'), (std::set<unsigned char>{'q', 'Q'}));
+    EXPECT_EQ(bytesFoundBy(0xDF), (std::set<unsigned char>{0xDF})); // ß
+    EXPECT_EQ(bytesFoundBy(0xF8), (std::set<unsigned char>{0xF8})); // ø has no accent
 }
 
 } // namespace

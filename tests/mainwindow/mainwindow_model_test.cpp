@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -66,10 +67,10 @@ public:
 
     // Enter in the search box.
     void enter(const std::string& text) {
-        if (text.empty()) {
-            return;
-        }
         const std::string key = kalvoro::reference::keyFor(text);
+        if (key.empty()) {
+            return; // an empty box, or blanks alone: nothing to look for
+        }
         const bool numeric = kalvoro::reference::asksForPostcodeOrder(key);
         if (numeric != sorted_) {
             sorted_ = numeric;
@@ -146,7 +147,7 @@ public:
 
     QString make() {
         const QByteArray row = rows_.empty() ? QByteArray("1000    Brussel") : anyRow();
-        switch (random_.bounded(12)) {
+        switch (random_.bounded(14)) {
         case 0:
         case 1: // a code or its beginning
             return QString::fromLatin1(row.left(1 + random_.bounded(4)));
@@ -164,9 +165,16 @@ public:
         case 8: // blanks
             return QString(1 + random_.bounded(3), QLatin1Char(' ')) +
                    QString::fromLatin1(row.mid(8, random_.bounded(4)));
-        case 9: // a code with a blank after it, or five digits: name keys
+        case 9: // a code with a blank after it (a code still), or five digits (a name)
             return random_.bounded(2) ? QString::fromLatin1(row.left(4)) + QLatin1Char(' ')
                                       : digits(5);
+        case 12: { // the beginning of a later word of a name
+            const QString name = QString::fromLatin1(row.mid(8));
+            const qsizetype after = name.indexOf(QRegularExpression(QStringLiteral("[ '.-]\\w")));
+            return after < 0 ? name : name.mid(after + 1, 1 + random_.bounded(8));
+        }
+        case 13: // a name as people type it: no accents, blanks for hyphens, no apostrophes
+            return plainlyTyped(QString::fromLatin1(row.mid(8, 1 + random_.bounded(20))));
         case 10: { // letters, plain, accented or capital
             static const QString letters = QStringLiteral("aeglnstzAELXéèêëàâçîôûüÉÈÇ'-");
             QString text;
@@ -191,13 +199,25 @@ private:
         return text;
     }
 
-    // Capitals for small letters, and accents that the search folds away (or, as capitals,
-    // does not).
+    static QString plainlyTyped(const QString& name) {
+        QString text;
+        for (const QChar c : name.normalized(QString::NormalizationForm_D)) {
+            if (c == u'-') {
+                text += u' ';
+            } else if (c != u'\'' && c != u'.' && c.category() != QChar::Mark_NonSpacing) {
+                text += c.toLower();
+            }
+        }
+        return text + QLatin1Char(' ');
+    }
+
+    // Capitals for small letters, and accents that the search folds away, capitals with
+    // accents too.
     QString disguised(QString text) {
         static const QList<std::pair<QChar, QString>> accents = {
-            {u'a', QStringLiteral("àâ")},   {u'c', QStringLiteral("ç")},
-            {u'e', QStringLiteral("èéêË")}, {u'i', QStringLiteral("î")},
-            {u'o', QStringLiteral("ô")},    {u'u', QStringLiteral("û")}};
+            {u'a', QStringLiteral("àâäÀÄ")},   {u'c', QStringLiteral("çÇ")},
+            {u'e', QStringLiteral("èéêëËÉÈ")}, {u'i', QStringLiteral("îïÏ")},
+            {u'o', QStringLiteral("ôöÖ")},     {u'u', QStringLiteral("ûüÜ")}};
         for (QChar& c : text) {
             const int dice = random_.bounded(5);
             if (dice == 0) {

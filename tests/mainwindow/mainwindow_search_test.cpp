@@ -37,7 +37,7 @@ private slots:
     void searchWithTheRealData();
     void orderSwitchAndBackGivesTheFileOrder();
     void sortIndicatorPlaysWhileTheOrderChanges();
-    void enterInAnEmptyBoxDoesNothingBlanksAreSearched();
+    void enterInAnEmptyBoxOrOnBlanksDoesNothing();
     void typedCharacterOutsideTheCodePageMatchesNothing();
     void rowPickedInTheListIsWhereTheNextSearchStarts();
     void clickOnAPartlyShownRowSelectsThatRow();
@@ -58,18 +58,37 @@ void MainWindowSearchTest::searchWithTheRealData() {
     QVERIFY(codesAscending(window));
     QVERIFY(rowText(window, selectedRow(window)).startsWith(QStringLiteral("4000    ")));
 
-    for (const QString& text :
-         {QStringLiteral("liege"), QStringLiteral("LIEGE"), QStringLiteral("Liège"),
-          QStringLiteral("liéGe"), QStringLiteral("LiêgE")}) {
+    // Case and accents count for nothing, capitals with accents included; nor do blanks around
+    // the text, hyphens against blanks, apostrophes and ligatures.
+    const std::pair<QString, QString> searches[] = {
+        {"liege", "4000    Liège"},
+        {"LIEGE", "4000    Liège"},
+        {"Liège", "4000    Liège"},
+        {"liéGe", "4000    Liège"},
+        {"LiêgE", "4000    Liège"},
+        {"LIÈGE", "4000    Liège"},
+        {" liege ", "4000    Liège"},
+        {"ecaussinnes", "7190    Écaussinnes"},
+        {"bullingen", "4760    Büllingen"},
+        {"montroeul-sur", "7350    Montrœul-sur-Haine"},
+        {"s gravenvoeren", "3798    's-Gravenvoeren"},
+        {"meeuwen-gruitrode", "3670    Meeuwen-Gruitrode"},
+        {"gent", "9000    Gent"},
+    };
+    for (const auto& [text, row] : searches) {
         pickRow(window, 0);
         search(window, text);
         QVERIFY(!codesAscending(window));
-        QCOMPARE(rowText(window, selectedRow(window)), QStringLiteral("4000    Liège"));
+        QCOMPARE(rowText(window, selectedRow(window)), row);
     }
-    // Capitals with accents are not folded.
+    // When no name begins with the text, Enter goes to a later word of a name.
     pickRow(window, 0);
-    search(window, QStringLiteral("LIÈGE"));
-    QCOMPARE(selectedRow(window), 0);
+    QStringList neuve;
+    for (int i = 0; i < 3; ++i) {
+        search(window, QStringLiteral("neuve"));
+        neuve << rowText(window, selectedRow(window));
+    }
+    QVERIFY(neuve.contains(QStringLiteral("1348    Louvain-la-Neuve")));
     QVERIFY(errors.texts.isEmpty());
 }
 
@@ -125,7 +144,8 @@ void MainWindowSearchTest::sortIndicatorPlaysWhileTheOrderChanges() {
     QVERIFY(!indicator->isVisible());
 }
 
-void MainWindowSearchTest::enterInAnEmptyBoxDoesNothingBlanksAreSearched() {
+void MainWindowSearchTest::enterInAnEmptyBoxOrOnBlanksDoesNothing() {
+    // Blanks around the text count as nothing, so blanks alone look for nothing.
     ProgramFolder folder({"1000    Brussel", "2000      Blanks first", "3000    Leuven"});
     ErrorBoxCatcher errors;
     MainWindow window(folder.path());
@@ -133,6 +153,9 @@ void MainWindowSearchTest::enterInAnEmptyBoxDoesNothingBlanksAreSearched() {
     search(window, QString());
     QCOMPARE(selectedRow(window), 0);
     search(window, QStringLiteral("  "));
+    QCOMPARE(selectedRow(window), 0);
+    QCOMPARE(rowText(window, 0), QStringLiteral("1000    Brussel")); // still in name order
+    search(window, QStringLiteral(" first "));
     QCOMPARE(selectedRow(window), 1);
     QVERIFY(errors.texts.isEmpty());
 }

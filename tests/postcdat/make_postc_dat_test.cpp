@@ -419,7 +419,7 @@ private slots:
             bool found = false;
             for (int current = 0, press = 0; !found && press < static_cast<int>(list.size());
                  ++press) {
-                current = nextMatch(list.rows(), byName, SortOrder::Name, current, key);
+                current = nextMatch(list, SortOrder::Name, current, key);
                 if (current < 0) {
                     break;
                 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kalvoro::reference {
@@ -40,40 +41,62 @@ inline std::vector<std::string> rowsOf(std::string_view text) {
     return rows;
 }
 
-// The search's fold of one byte: A to Z become small, and nine small accented letters plain.
-inline char fold(char c) {
+// What one Windows-1252 byte counts as in the search: A to Z as small letters; a letter with an
+// accent, a diaeresis, a cedilla, a tilde, a ring or a caron as its plain small letter; œ, æ
+// and ß spelt out; a hyphen as a blank; apostrophes (' and ’) and dots as nothing; every other
+// byte as itself.
+inline std::string foldedByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 'A' && byte <= 'Z') {
-        return static_cast<char>(byte - 'A' + 'a');
+        return std::string(1, static_cast<char>(byte - 'A' + 'a'));
     }
-    switch (byte) {
-    case 0xE0: // à
-    case 0xE2: // â
-        return 'a';
-    case 0xE7: // ç
-        return 'c';
-    case 0xE8: // è
-    case 0xE9: // é
-    case 0xEA: // ê
-        return 'e';
-    case 0xEE: // î
-        return 'i';
-    case 0xF4: // ô
-        return 'o';
-    case 0xFB: // û
-        return 'u';
-    default:
-        return c;
+    static const std::pair<const char*, const char*> letters[] = {
+        {"\xC0\xC1\xC2\xC3\xC4\xC5\xE0\xE1\xE2\xE3\xE4\xE5", "a"},
+        {"\xC7\xE7", "c"},
+        {"\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB", "e"},
+        {"\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF", "i"},
+        {"\xD1\xF1", "n"},
+        {"\xD2\xD3\xD4\xD5\xD6\xF2\xF3\xF4\xF5\xF6", "o"},
+        {"\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC", "u"},
+        {"\xDD\xFD\xFF\x9F", "y"},
+        {"\x8A\x9A", "s"},
+        {"\x8E\x9E", "z"},
+        {"\x8C\x9C", "oe"},
+        {"\xC6\xE6", "ae"},
+        {"\xDF", "ss"},
+        {"-", " "},
+        {"'\x92.", ""},
+    };
+    for (const auto& [bytes, folded] : letters) {
+        if (c != '\0' && std::string_view(bytes).find(c) != std::string_view::npos) {
+            return folded;
+        }
     }
+    return std::string(1, c);
 }
 
-// The key for a typed text.
-inline std::string keyFor(std::string_view typed) {
-    std::string key;
-    for (const char c : typed) {
-        key += fold(c);
+// A text as the search reads it: each byte folded, each run of blanks as one blank.
+inline std::string fold(std::string_view text) {
+    std::string folded;
+    for (const char c : text) {
+        for (const char f : foldedByte(c)) {
+            if (!(f == ' ' && !folded.empty() && folded.back() == ' ')) {
+                folded += f;
+            }
+        }
     }
-    return key;
+    return folded;
+}
+
+// The key for a typed text: blanks around it left out, the rest folded.
+inline std::string keyFor(std::string_view typed) {
+    while (!typed.empty() && typed.front() == ' ') {
+        typed.remove_prefix(1);
+    }
+    while (!typed.empty() && typed.back() == ' ') {
+        typed.remove_suffix(1);
+    }
+    return fold(typed);
 }
 
 // Whether a key asks for postcode order: at most four bytes, all digits.
@@ -82,31 +105,63 @@ inline bool asksForPostcodeOrder(std::string_view key) {
            std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Whether a row matches: its code (in postcode order) or its name from the ninth byte on (in
-// name order), folded, begins with the key.
+// Whether a row matches: its code, byte for byte (in postcode order), or its name from the
+// ninth byte on, folded (in name order), begins with the key.
 inline bool matches(std::string_view row, bool postcodeOrder, std::string_view key) {
-    const std::size_t column = postcodeOrder ? 0 : 8;
-    if (row.size() < column || row.size() - column < key.size()) {
-        return false;
+    if (postcodeOrder) {
+        return row.substr(0, key.size()) == key;
     }
-    return keyFor(row.substr(column, key.size())) == key;
+    return row.size() >= 8 && fold(row.substr(8)).substr(0, key.size()) == key;
 }
 
-// The place of the row that Enter goes to in the rows shown: the first that matches after
-// `current`, going round, never `current` itself; every row from the top when there is no
-// current row (-1). -1 when none matches.
-inline int nextMatch(const std::vector<std::string>& shown, int current, bool postcodeOrder,
-                     std::string_view key) {
+// Whether a word of the row's name after its first begins with the key: a word begins after a
+// blank, a hyphen, an apostrophe or a dot.
+inline bool laterWordMatches(std::string_view row, std::string_view key) {
+    const std::string_view name = row.size() >= 8 ? row.substr(8) : std::string_view();
+    const auto endsWord = [](char c) {
+        return std::string_view(" -'\x92.").find(c) != std::string_view::npos;
+    };
+    bool wordSeen = false;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if (endsWord(name[at])) {
+            continue;
+        }
+        if (wordSeen && endsWord(name[at - 1]) &&
+            fold(name.substr(at)).substr(0, key.size()) == key) {
+            return true;
+        }
+        wordSeen = true;
+    }
+    return false;
+}
+
+// The first place after `current` whose row passes the test, going round, never `current`
+// itself; every row from the top when there is no current row (-1). -1 when none passes.
+template <typename Test>
+int nextPlaceWhere(const std::vector<std::string>& shown, int current, Test test) {
     const int count = static_cast<int>(shown.size());
     const int steps = current < 0 ? count : count - 1;
     int place = current;
     for (int step = 0; step < steps; ++step) {
         place = place + 1 >= count ? 0 : place + 1;
-        if (matches(shown[static_cast<std::size_t>(place)], postcodeOrder, key)) {
+        if (test(shown[static_cast<std::size_t>(place)])) {
             return place;
         }
     }
     return -1;
+}
+
+// The place of the row that Enter goes to in the rows shown: the next that matches after
+// `current`; in name order, when no row at all matches, the next where a later word of the
+// name begins with the key. -1 when there is none.
+inline int nextMatch(const std::vector<std::string>& shown, int current, bool postcodeOrder,
+                     std::string_view key) {
+    const auto begins = [&](const std::string& row) { return matches(row, postcodeOrder, key); };
+    if (postcodeOrder || std::any_of(shown.begin(), shown.end(), begins)) {
+        return nextPlaceWhere(shown, current, begins);
+    }
+    return nextPlaceWhere(shown, current,
+                          [&](const std::string& row) { return laterWordMatches(row, key); });
 }
 
 // Postcode order: every row once, sorted by the collation's order of whole rows, rows equal

@@ -46,11 +46,15 @@ public:
         }
     }
 
-    // Whether the search found a row other than the one it started from.
+    // Whether the search found a row other than the one it started from. A text of blanks
+    // alone looks for nothing, as an empty search box.
     bool enter(std::string_view typed) {
         const std::string key = searchKeyFor(typed);
+        if (key.empty()) {
+            return false; // nothing to look for
+        }
         show(orderFor(key));
-        const int found = nextMatch(list.rows(), list.order(shown), shown, current, key);
+        const int found = nextMatch(list, shown, current, key);
         if (found >= 0) {
             current = found;
         }
