@@ -9,39 +9,26 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenu>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace kalvoro {
 
-namespace {
-
-constexpr double selectionContrast = 5.5;
-
-// Draws the rows as the style does, at the list's row height.
-class RowDelegate : public QStyledItemDelegate {
-public:
-    explicit RowDelegate(RowListView* list) : QStyledItemDelegate(list), list_(list) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), list_->rowHeight()};
-    }
-
-private:
-    const RowListView* list_;
-};
-
-} // namespace
-
-RowListView::RowListView(QWidget* parent) : QListView(parent) {
-    // Every row is as high as the first: the view lays out a million rows without asking each.
-    setUniformItemSizes(true);
-    setItemDelegate(new RowDelegate(this));
+RowListView::RowListView(QWidget* parent) : QTableView(parent) {
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    setShowGrid(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false); // Tab leaves the list, as in any list box
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -57,10 +44,11 @@ RowListView::RowListView(QWidget* parent) : QListView(parent) {
     keepSelectionReadable();
 }
 
-void RowListView::setRowHeight(int height) {
-    rowHeight_ = height;
-    doItemsLayout();
-}
+namespace {
+
+constexpr double selectionContrast = 5.5;
+
+} // namespace
 
 void RowListView::keepSelectionReadable() {
     adjustingPalette_ = true;
@@ -92,7 +80,7 @@ void RowListView::changeEvent(QEvent* event) {
         !adjustingPalette_) {
         keepSelectionReadable();
     }
-    QListView::changeEvent(event);
+    QTableView::changeEvent(event);
 }
 
 void RowListView::copyCurrentRow() {
@@ -102,6 +90,16 @@ void RowListView::copyCurrentRow() {
     }
     // The row as it is read out, without the blanks that line up the columns.
     QGuiApplication::clipboard()->setText(current.data(Qt::AccessibleTextRole).toString());
+}
+
+QModelIndex RowListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    // In a table Home and End go to the first and last cell of the row, which in one column
+    // is where the cursor already is; a list box goes to the first and last row.
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    if ((cursorAction == MoveHome || cursorAction == MoveEnd) && rows > 0) {
+        return model()->index(cursorAction == MoveHome ? 0 : rows - 1, 0, rootIndex());
+    }
+    return QTableView::moveCursor(cursorAction, modifiers);
 }
 
 void RowListView::contextMenuEvent(QContextMenuEvent* event) {
@@ -120,37 +118,47 @@ void RowListView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+void RowListView::setRowHeight(int height) {
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+int RowListView::rowHeight() const {
+    return verticalHeader()->defaultSectionSize();
+}
+
 void RowListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (!hasFocus()) {
-        // The list view would report the new current row as focused, and a screen reader would
-        // then take the keyboard to be in the list while it is in the search box.
+        // The table view would report the new current cell as focused, and a screen reader
+        // would then take the keyboard to be in the list while it is in the search box.
         QAbstractItemView::currentChanged(current, previous);
         return;
     }
-    QListView::currentChanged(current, previous);
+    QTableView::currentChanged(current, previous);
 }
 
 void RowListView::focusInEvent(QFocusEvent* event) {
-    QListView::focusInEvent(event);
-    // The view reports itself as focused, not its current row, and the reader would stop at the
-    // list without reading the row. The row's report must come after the view's own, which
-    // follows this handler.
-    QTimer::singleShot(0, this, [this] { reportFocusedRow(); });
+    QTableView::focusInEvent(event);
+    // The view's own focus report comes after this handler; the cell's must come after that
+    // one, or the reader stops at the table and never reads the row.
+    QTimer::singleShot(0, this, [this] { reportFocusedCell(); });
 }
 
-void RowListView::reportFocusedRow() {
+void RowListView::reportFocusedCell() {
     const QModelIndex current = currentIndex();
     if (!current.isValid() || !hasFocus() || !QAccessible::isActive()) {
         return;
     }
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* rows = list ? list->tableInterface() : nullptr;
-    QAccessibleInterface* row = rows ? rows->cellAt(current.row(), 0) : nullptr;
-    if (!row) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    if (!cells) {
+        return;
+    }
+    QAccessibleInterface* cell = cells->cellAt(current.row(), current.column());
+    if (!cell) {
         return;
     }
     QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(list->indexOfChild(row));
+    focus.setChild(table->indexOfChild(cell));
     QAccessible::updateAccessibility(&focus);
 }
 

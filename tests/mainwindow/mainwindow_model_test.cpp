@@ -275,7 +275,7 @@ public:
         if (!QTest::qWaitForWindowActive(&window_)) {
             return QStringLiteral("the window did not become active");
         }
-        rows_ = placeList(window_)->height() / placeList(window_)->sizeHintForRow(0);
+        rows_ = placeList(window_)->height() / placeList(window_)->rowHeight();
         if (QString fault = check(); !fault.isEmpty()) {
             return failure(QStringLiteral("on opening: ") + fault);
         }

@@ -267,7 +267,7 @@ void MainWindowSearchTest::keysMoveTheSelection() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(placeList(window)->height(), 157);
-    QCOMPARE(placeList(window)->sizeHintForRow(0), 15);
+    QCOMPARE(placeList(window)->rowHeight(), 15);
 
     pickRow(window, start);
     searchBox(window)->setText(QStringLiteral("abc"));
