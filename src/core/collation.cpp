@@ -1,5 +1,6 @@
 #include "core/collation.h"
 
+#include "core/plainletters.h"
 #include "core/rowlayout.h"
 
 #include <algorithm>
@@ -8,65 +9,33 @@ namespace kalvoro {
 
 namespace {
 
-// The plain small letter that a Windows-1252 byte stands for, or 0 when it is no letter.
+// The plain small letter that a Windows-1252 byte stands for, or 0 when it is no letter: the
+// plain letters, and for sorting ß as s, the ligatures Œ and Æ as o and a, Ø as o, Ð as d and
+// Þ as t.
 constexpr char letterOf(int b) {
-    if (b >= 'a' && b <= 'z') {
-        return static_cast<char>(b);
-    }
-    if (b >= 'A' && b <= 'Z') {
-        return static_cast<char>(b - 'A' + 'a');
+    if (const char plain = plainletters::of(b)) {
+        return plain;
     }
     switch (b) {
-    case 0x8A:
-    case 0x9A:
     case 0xDF:
-        return 's'; // Š š ß
+        return 's'; // ß
     case 0x8C:
     case 0x9C:
-        return 'o'; // Œ œ
-    case 0x8E:
-    case 0x9E:
-        return 'z'; // Ž ž
-    case 0x9F:
-    case 0xDD:
-    case 0xFD:
-    case 0xFF:
-        return 'y'; // Ÿ Ý ý ÿ
-    case 0xC7:
-    case 0xE7:
-        return 'c'; // Ç ç
+    case 0xD8:
+    case 0xF8:
+        return 'o'; // Œ œ Ø ø
+    case 0xC6:
+    case 0xE6:
+        return 'a'; // Æ æ
     case 0xD0:
     case 0xF0:
         return 'd'; // Ð ð
-    case 0xD1:
-    case 0xF1:
-        return 'n'; // Ñ ñ
     case 0xDE:
     case 0xFE:
         return 't'; // Þ þ
-    case 0xD8:
-    case 0xF8:
-        return 'o'; // Ø ø
     default:
-        break;
+        return 0;
     }
-    const int low = b >= 0xE0 ? b - 0x20 : b; // the accented small letters mirror the capitals
-    if (low >= 0xC0 && low <= 0xC6) {
-        return 'a'; // À Á Â Ã Ä Å Æ
-    }
-    if (low >= 0xC8 && low <= 0xCB) {
-        return 'e'; // È É Ê Ë
-    }
-    if (low >= 0xCC && low <= 0xCF) {
-        return 'i'; // Ì Í Î Ï
-    }
-    if (low >= 0xD2 && low <= 0xD6) {
-        return 'o'; // Ò Ó Ô Õ Ö
-    }
-    if (low >= 0xD9 && low <= 0xDC) {
-        return 'u'; // Ù Ú Û Ü
-    }
-    return 0;
 }
 
 constexpr std::array<unsigned char, 256> makeWeights() {
