@@ -141,6 +141,65 @@ dem Ordner des Programms.
         <source>Niet gevonden: %1</source>
         <translation>Nicht gefunden: %1</translation>
     </message>
+    <message>
+        <source>Niet gevonden: %1 (nu op postcode)</source>
+        <translation>Nicht gefunden: %1 (jetzt nach PLZ)</translation>
+    </message>
+    <message>
+        <source>Niet gevonden: %1 (nu op gemeente)</source>
+        <translation>Nicht gefunden: %1 (jetzt nach Gemeinde)</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::RowListModel</name>
+    <message>
+        <source>Antwerpen</source>
+        <translation>Antwerpen</translation>
+    </message>
+    <message>
+        <source>Limburg</source>
+        <translation>Limburg</translation>
+    </message>
+    <message>
+        <source>Oost-Vlaanderen</source>
+        <translation>Ostflandern</translation>
+    </message>
+    <message>
+        <source>Vlaams-Brabant</source>
+        <translation>Flämisch-Brabant</translation>
+    </message>
+    <message>
+        <source>West-Vlaanderen</source>
+        <translation>Westflandern</translation>
+    </message>
+    <message>
+        <source>Waals-Brabant</source>
+        <translation>Wallonisch-Brabant</translation>
+    </message>
+    <message>
+        <source>Henegouwen</source>
+        <translation>Hennegau</translation>
+    </message>
+    <message>
+        <source>Luik</source>
+        <translation>Lüttich</translation>
+    </message>
+    <message>
+        <source>Luxemburg</source>
+        <translation>Luxemburg</translation>
+    </message>
+    <message>
+        <source>Namen</source>
+        <translation>Namur</translation>
+    </message>
+    <message>
+        <source>Brussels Hoofdstedelijk Gewest</source>
+        <translation>Region Brüssel-Hauptstadt</translation>
+    </message>
+    <message>
+        <source>Bijzondere postcode</source>
+        <translation>Sonderpostleitzahl</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListView</name>
@@ -160,16 +219,8 @@ dem Ordner des Programms.
         <translation>Eine Zeile kann nicht eingefügt werden</translation>
     </message>
     <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Listenindex außerhalb des Bereichs (%1)</translation>
-    </message>
-    <message>
         <source>Cannot open AVI</source>
         <translation>Die AVI-Animation kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Unknown failure</source>
-        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 </TS>

@@ -141,6 +141,65 @@ le dossier du programme.
         <source>Niet gevonden: %1</source>
         <translation>Introuvable&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Niet gevonden: %1 (nu op postcode)</source>
+        <translation>Introuvable&#xa0;: %1 (tri par code postal)</translation>
+    </message>
+    <message>
+        <source>Niet gevonden: %1 (nu op gemeente)</source>
+        <translation>Introuvable&#xa0;: %1 (tri par commune)</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::RowListModel</name>
+    <message>
+        <source>Antwerpen</source>
+        <translation>Anvers</translation>
+    </message>
+    <message>
+        <source>Limburg</source>
+        <translation>Limbourg</translation>
+    </message>
+    <message>
+        <source>Oost-Vlaanderen</source>
+        <translation>Flandre-Orientale</translation>
+    </message>
+    <message>
+        <source>Vlaams-Brabant</source>
+        <translation>Brabant flamand</translation>
+    </message>
+    <message>
+        <source>West-Vlaanderen</source>
+        <translation>Flandre-Occidentale</translation>
+    </message>
+    <message>
+        <source>Waals-Brabant</source>
+        <translation>Brabant wallon</translation>
+    </message>
+    <message>
+        <source>Henegouwen</source>
+        <translation>Hainaut</translation>
+    </message>
+    <message>
+        <source>Luik</source>
+        <translation>Liège</translation>
+    </message>
+    <message>
+        <source>Luxemburg</source>
+        <translation>Luxembourg</translation>
+    </message>
+    <message>
+        <source>Namen</source>
+        <translation>Namur</translation>
+    </message>
+    <message>
+        <source>Brussels Hoofdstedelijk Gewest</source>
+        <translation>Région de Bruxelles-Capitale</translation>
+    </message>
+    <message>
+        <source>Bijzondere postcode</source>
+        <translation>Code postal spécial</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListView</name>
@@ -160,16 +219,8 @@ le dossier du programme.
         <translation>Impossible d&apos;insérer une ligne</translation>
     </message>
     <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Index de liste hors limites (%1)</translation>
-    </message>
-    <message>
         <source>Cannot open AVI</source>
         <translation>Impossible d&apos;ouvrir l&apos;animation AVI</translation>
-    </message>
-    <message>
-        <source>Unknown failure</source>
-        <translation>Erreur inconnue</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "about/aboutdialog.h"
 #include "core/datafile.h"
+#include "core/placedetails.h"
 #include "core/search.h"
 #include "mainwindow/announcer.h"
 #include "mainwindow/codepage.h"
@@ -123,6 +124,8 @@ void MainWindow::loadRows(const QString& programFolder) {
         return;
     }
     model_->setRows(PostcodeList(std::move(*rows)));
+    // The details are an extra: a missing or broken file costs them alone, and says nothing.
+    model_->setDetails(loadDetailsFile(detailsFilePath(toPath(programFolder))));
     setCurrentRow(0);
 }
 
@@ -205,7 +208,7 @@ void MainWindow::createStatusBar() {
     statusBar_->setFixedHeight(statusBarHeight);
     statusBar_->setSizeGripEnabled(true);
     setStatusBar(statusBar_);
-    new StatusHints(statusBar_); // owned by the status bar
+    statusHints_ = new StatusHints(statusBar_); // owned by the status bar
     announcer_ = new Announcer(statusBar_);
     announcer_->setObjectName(QStringLiteral("announcer"));
 }
@@ -254,6 +257,7 @@ void MainWindow::searchNext() {
     }
     const std::string key = searchKeyFor(codepage::fromKeyboard(text));
     const SortOrder wanted = orderFor(key);
+    bool switched = false;
     if (wanted != model_->order()) {
         // Should the indicator fail, the order stays as it is and the search goes no further.
         if (!startSortIndicator()) {
@@ -262,6 +266,7 @@ void MainWindow::searchNext() {
         }
         model_->setOrder(wanted);
         setCurrentRow(0);
+        switched = true;
     }
     const int found = nextMatch(model_->rows(), model_->shownOrder(), wanted, currentRow(), key);
     if (found >= 0) {
@@ -270,22 +275,42 @@ void MainWindow::searchNext() {
     // A search that stays on its only match finds nothing new, but the row is still the answer
     // and is told again.
     const int row = currentRow();
-    if (found >= 0 || (row >= 0 && rowMatches(model_->rowAt(row), wanted, key))) {
+    const bool hit = found >= 0 || (row >= 0 && rowMatches(model_->rowAt(row), wanted, key));
+    if (hit) {
         announceCurrentRow();
     } else {
         announceMiss(text);
     }
+    noteOutcome(hit, text, switched);
 }
 
 void MainWindow::announceCurrentRow() {
     const int row = currentRow();
     if (row >= 0) {
-        announcer_->announce(model_->index(row).data(Qt::AccessibleTextRole).toString());
+        // The row, then where it lies: a reader speaks the description after the name.
+        const QModelIndex index = model_->index(row);
+        announcer_->announce(index.data(Qt::AccessibleTextRole).toString(),
+                             index.data(Qt::AccessibleDescriptionRole).toString());
     }
 }
 
 void MainWindow::announceMiss(const QString& text) {
     announcer_->announce(tr("Niet gevonden: %1").arg(text));
+}
+
+void MainWindow::noteOutcome(bool found, const QString& text, bool orderSwitched) {
+    QString note;
+    if (found) {
+        note = model_->detailsAt(currentRow());
+    } else if (!orderSwitched) {
+        note = tr("Niet gevonden: %1").arg(text);
+    } else if (model_->order() == SortOrder::Postcode) {
+        // The first row is current now and might pass for an answer.
+        note = tr("Niet gevonden: %1 (nu op postcode)").arg(text);
+    } else {
+        note = tr("Niet gevonden: %1 (nu op gemeente)").arg(text);
+    }
+    statusHints_->showNote(note);
 }
 
 void MainWindow::moveCurrentRow(int key) {
@@ -333,7 +358,20 @@ bool MainWindow::searchBoxKeyPressed(const QKeyEvent* key) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == searchBox_ && event->type() == QEvent::KeyPress) {
-        return searchBoxKeyPressed(static_cast<const QKeyEvent*>(event));
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        // What the last search did shows until the next key; Shift or Ctrl alone is none yet.
+        switch (key->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            break;
+        default:
+            statusHints_->dropNote();
+            break;
+        }
+        return searchBoxKeyPressed(key);
     }
     return QMainWindow::eventFilter(watched, event);
 }

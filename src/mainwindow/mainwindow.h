@@ -17,10 +17,11 @@ class FlatToolBar;
 class RowListModel;
 class RowListView;
 class SortIndicator;
+class StatusHints;
 
 // The main window: the search box, the list of postcodes and the tool bar. It loads the data
-// file when it is created, then creates its Info and Help dialog, and answers the search box's
-// keys.
+// file and its details when it is created, then creates its Info and Help dialog, and answers
+// the search box's keys.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -68,6 +69,9 @@ private:
     // in the search box.
     void announceCurrentRow();
     void announceMiss(const QString& text);
+    // Says in the status bar what the search did: where the place it found lies, or that it
+    // found nothing (and the list's new order when the search switched it).
+    void noteOutcome(bool found, const QString& text, bool orderSwitched);
 
     RowListModel* model_ = nullptr;
 
@@ -80,6 +84,7 @@ private:
     QLineEdit* searchBox_ = nullptr;
     RowListView* placeList_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
+    StatusHints* statusHints_ = nullptr;
     Announcer* announcer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
 };

@@ -316,6 +316,43 @@ private slots:
                  QString("5030    Gembloux"));
     }
 
+    // Where a found place lies, in the window's language: the province's name translated, the
+    // municipality as the official list writes it.
+    void placesLieInTheWindowsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("notes"); // Dalhem, Oudergem, an organisation, a miss
+        QTest::newRow("nl") << "nl"
+                            << QStringList{
+                                   "Dalhem, Luik", "Oudergem, Brussels Hoofdstedelijk Gewest",
+                                   "Bijzondere postcode", "Niet gevonden: 9999 (nu op postcode)"};
+        QTest::newRow("fr") << "fr"
+                            << QStringList{"Dalhem, Liège",
+                                           "Oudergem, Région de Bruxelles-Capitale",
+                                           "Code postal spécial",
+                                           "Introuvable\u00a0: 9999 (tri par code postal)"};
+        QTest::newRow("de") << "de"
+                            << QStringList{"Dalhem, Lüttich", "Oudergem, Region Brüssel-Hauptstadt",
+                                           "Sonderpostleitzahl",
+                                           "Nicht gefunden: 9999 (jetzt nach PLZ)"};
+    }
+    void placesLieInTheWindowsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, notes);
+        ProgramFolder folder({"4607    Dalhem", "1160    Auderghem", "0612    Sinterklaas"});
+        folder.writeDetails("kalvoro-details 1\tbpost\t2025\r\n"
+                            "4607    Dalhem\tDalhem\tLIE\r\n"
+                            "1160    Auderghem\tOudergem\tBRU\r\n"
+                            "0612    Sinterklaas\tSinterklaas\tORG\r\n");
+        application().setLanguage(language);
+        MainWindow window(folder.path());
+        QStringList shown;
+        for (const char* text : {"dalhem", "auderghem", "sinterklaas", "9999"}) {
+            search(window, QLatin1String(text));
+            shown << part<QStatusBar>(window, "statusBar")->currentMessage();
+        }
+        QCOMPARE(shown, notes);
+    }
+
     // The catalogues as they are kept: every message translated and done, with what the
     // program fills in or splits on kept; in French a no-break space before : ; ! ? and
     // inside the quotes « », as in the rest of the French texts.

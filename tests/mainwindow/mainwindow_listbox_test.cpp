@@ -1,12 +1,17 @@
-// The list as a list box: Home and End go to the first and last row, and Ctrl+C and the
-// right-click menu copy the current row as a person writes it.
+// The list as a list box: Home and End go to the first and last row, Ctrl+C and the
+// right-click menu copy the current row as a person writes it, and a row's tool tip gives it
+// whole with where the place lies.
 
 #include "windowtest.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QTextDocumentFragment>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -130,6 +135,60 @@ private slots:
         QTest::keyClick(placeList(window), Qt::Key_End);
         QCOMPARE(clipboard->text(), QStringLiteral("kept"));
         QCOMPARE(selectedRow(window), -1);
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    void toolTipGivesTheWholeRowAndWhereItLies_data() {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("tip"); // as plain text
+        QTest::newRow("a place") << QByteArray("9130    Kallo")
+                                 << "9130 Kallo\nBeveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen";
+        QTest::newRow("a long name the list cuts")
+            << QByteArray("1007    Assembl\xE9"
+                          "e de la Commission Communautaire Fran\xE7"
+                          "aise")
+            << QStringLiteral("1007 Assemblée de la Commission Communautaire Française\n"
+                              "Bijzondere postcode");
+        QTest::newRow("no details: the row alone, markup as it stands")
+            << QByteArray("1000    <b>Brussel</b> &amp; co") << "1000 <b>Brussel</b> &amp; co";
+    }
+
+    void toolTipGivesTheWholeRowAndWhereItLies() {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, tip);
+        ProgramFolder folder({row});
+        folder.writeDetails("kalvoro-details 1\tbpost\t2025\r\n"
+                            "9130    Kallo\tBeveren-Kruibeke-Zwijndrecht\tOVL\r\n"
+                            "1007    Assembl\xE9"
+                            "e de la Commission Communautaire Fran\xE7"
+                            "aise\t"
+                            "Assembl\xE9"
+                            "e de la Commission Communautaire Fran\xE7"
+                            "aise\tORG\r\n");
+        ErrorBoxCatcher errors;
+        MainWindow window(folder.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* rows = placeList(window)->viewport();
+
+        // The pointer rests on the row.
+        const QPoint at =
+            placeList(window)->visualRect(placeList(window)->model()->index(0, 0)).center();
+        QHelpEvent rest(QEvent::ToolTip, at, rows->mapToGlobal(at));
+        QCoreApplication::sendEvent(rows, &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), tip);
+        // Each part on a line of its own, however long.
+        const QLabel* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) {
+                shown = qobject_cast<QLabel*>(w);
+            }
+        }
+        QVERIFY(shown);
+        const int lines = int(tip.count(u'\n')) + 1;
+        QVERIFY(shown->height() < (lines + 1) * shown->fontMetrics().lineSpacing());
+        QToolTip::hideText();
         QVERIFY(errors.texts.isEmpty());
     }
 };

@@ -9,6 +9,8 @@
 #include "mainwindow/rowlistview.h"
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QToolButton>
 
 namespace {
 
@@ -28,6 +30,17 @@ private:
     int key_;
 };
 
+QString statusText(const MainWindow& window) {
+    return part<QStatusBar>(window, "statusBar")->currentMessage();
+}
+
+// Rows with their details, and the details file beside them.
+const QList<QByteArray> detailedPlaces = {"9130    Kallo", "4607    Dalhem", "1000    Brussel"};
+const QByteArray wholeDetails = "kalvoro-details 1\tbpost\t2025\r\n"
+                                "9130    Kallo\tBeveren-Kruibeke-Zwijndrecht\tOVL\r\n"
+                                "4607    Dalhem\tDalhem\tLIE\r\n"
+                                "1000    Brussel\tBrussel\tBRU\r\n";
+
 } // namespace
 
 class MainWindowSearchTest : public QObject {
@@ -46,6 +59,11 @@ private slots:
     void keysMoveTheSelection();
     void keysOnAnEmptyListChangeNothing();
     void otherKeysEditTheBoxAndLeaveTheList();
+    void statusBarSaysWhatTheSearchDid_data();
+    void statusBarSaysWhatTheSearchDid();
+    void statusLastsUntilTheNextKeyOrAHint();
+    void detailsFileFaultsCostTheDetailsAlone_data();
+    void detailsFileFaultsCostTheDetailsAlone();
 };
 
 void MainWindowSearchTest::searchWithTheRealData() {
@@ -285,6 +303,126 @@ void MainWindowSearchTest::otherKeysEditTheBoxAndLeaveTheList() {
     QCOMPARE(searchBox(window)->text(), QStringLiteral("ent"));
     QCOMPARE(searchBox(window)->cursorPosition(), 2);
     QCOMPARE(currentRow(window), 1);
+}
+
+void MainWindowSearchTest::statusBarSaysWhatTheSearchDid_data() {
+    QTest::addColumn<QStringList>("searches"); // one after the other; the last one's text counts
+    QTest::addColumn<QString>("status");
+    QTest::newRow("a place: its municipality and province")
+        << QStringList{"kallo"} << "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen";
+    QTest::newRow("a municipality of its own") << QStringList{"dalhem"} << "Dalhem, Luik";
+    QTest::newRow("an other name: that of its place") << QStringList{"lüttich"} << "Liège, Luik";
+    QTest::newRow("Brussels: the region")
+        << QStringList{"auderghem"} << "Oudergem, Brussels Hoofdstedelijk Gewest";
+    QTest::newRow("an organisation's code") << QStringList{"0612"} << "Bijzondere postcode";
+    QTest::newRow("the only match again") << QStringList{"0612", "0612"} << "Bijzondere postcode";
+    QTest::newRow("a miss") << QStringList{"zzzz"} << "Niet gevonden: zzzz";
+    QTest::newRow("a miss after a hit")
+        << QStringList{"kallo", "kallox"} << "Niet gevonden: kallox";
+    QTest::newRow("a miss in the order shown")
+        << QStringList{"9000", "9999"} << "Niet gevonden: 9999";
+    QTest::newRow("a miss that switched to postcodes")
+        << QStringList{"9999"} << "Niet gevonden: 9999 (nu op postcode)";
+    QTest::newRow("a miss that switched to names")
+        << QStringList{"9000", "99999"} << "Niet gevonden: 99999 (nu op gemeente)";
+    QTest::newRow("a hit after a miss") << QStringList{"zzzz", "dalhem"} << "Dalhem, Luik";
+}
+
+void MainWindowSearchTest::statusBarSaysWhatTheSearchDid() {
+    QFETCH(QStringList, searches);
+    QFETCH(QString, status);
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QString& text : searches) {
+        search(window, text);
+    }
+    QCOMPARE(statusText(window), status);
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowSearchTest::statusLastsUntilTheNextKeyOrAHint() {
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLineEdit* box = searchBox(window);
+    const QString boxHint = QStringLiteral("Typ (gedeelte van) het gezochte en druk ENTER");
+    const auto pointAt = [](QWidget* control) {
+        QTest::mouseMove(control, control->rect().center());
+        QCoreApplication::processEvents();
+        QTest::qWait(1);
+    };
+    pointAt(box);
+    QTRY_COMPARE(statusText(window), boxHint);
+
+    search(window, QStringLiteral("kallo"));
+    const QString kallo = QStringLiteral("Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen");
+    QCOMPARE(statusText(window), kallo);
+    // The pointer moving over the same control, Shift or Ctrl on their own: still there.
+    QTest::mouseMove(box, box->rect().center() + QPoint(5, 0));
+    QTest::keyPress(box, Qt::Key_Shift);
+    QTest::keyRelease(box, Qt::Key_Shift);
+    QTest::keyPress(box, Qt::Key_Control);
+    QTest::keyRelease(box, Qt::Key_Control);
+    QTest::qWait(20);
+    QCOMPARE(statusText(window), kallo);
+    // The next key gives the hint under the pointer back.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(statusText(window), boxHint);
+
+    // A hint elsewhere replaces what the search said; after it, the pointer's way goes on.
+    search(window, QStringLiteral("zzzz"));
+    QCOMPARE(statusText(window), QStringLiteral("Niet gevonden: zzzz"));
+    pointAt(part<QToolButton>(window, "exitButton"));
+    QTRY_COMPARE(statusText(window), QStringLiteral("Verlaat dit programma"));
+    pointAt(placeList(window)->viewport());
+    QTRY_COMPARE(statusText(window), QString());
+    // Over a control without a hint, a key still ends the note.
+    search(window, QStringLiteral("zzzz"));
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(statusText(window), QString());
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowSearchTest::detailsFileFaultsCostTheDetailsAlone_data() {
+    QTest::addColumn<QByteArray>("details"); // null: no file
+    QTest::addColumn<QString>("kallo");
+    QTest::addColumn<QString>("brussel");
+    const QString kallo = QStringLiteral("Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen");
+    const QString brussel = QStringLiteral("Brussel, Brussels Hoofdstedelijk Gewest");
+    QTest::newRow("whole") << wholeDetails << kallo << brussel;
+    QTest::newRow("missing") << QByteArray() << QString() << QString();
+    QTest::newRow("empty") << QByteArray("") << QString() << QString();
+    QTest::newRow("cut in its last line")
+        << wholeDetails.left(wholeDetails.size() - 8) << kallo << QString();
+    QTest::newRow("a line broken")
+        << QByteArray(wholeDetails).replace("\tOVL", "\tXYZ") << QString() << brussel;
+    QTest::newRow("another version of the format")
+        << QByteArray(wholeDetails).replace("details 1", "details 2") << QString() << QString();
+    QTest::newRow("not text at all")
+        << QByteArray("\x00\xFF\x01\r\n\x00\t\t\r\n", 9) << QString() << QString();
+}
+
+void MainWindowSearchTest::detailsFileFaultsCostTheDetailsAlone() {
+    QFETCH(QByteArray, details);
+    QFETCH(QString, kallo);
+    QFETCH(QString, brussel);
+    ProgramFolder folder(detailedPlaces);
+    if (!details.isNull()) {
+        folder.writeDetails(details);
+    }
+    ErrorBoxCatcher errors;
+    MainWindow window(folder.path());
+    QCOMPARE(placeList(window)->model()->rowCount(), 3);
+    search(window, QStringLiteral("kallo"));
+    QCOMPARE(rowText(window, currentRow(window)), QStringLiteral("9130    Kallo"));
+    QCOMPARE(statusText(window), kallo);
+    search(window, QStringLiteral("brussel"));
+    QCOMPARE(rowText(window, currentRow(window)), QStringLiteral("1000    Brussel"));
+    QCOMPARE(statusText(window), brussel);
+    QVERIFY(errors.texts.isEmpty());
 }
 
 KALVORO_WINDOW_TEST_MAIN(MainWindowSearchTest)

@@ -25,7 +25,7 @@ using kalvoro::MainWindow;
     }
 
 // A program folder of its own holding a postc.dat with the given rows (Windows-1252 bytes,
-// CR LF), or none.
+// CR LF), or none; and a details file when one is written.
 class ProgramFolder {
 public:
     explicit ProgramFolder(const QList<QByteArray>& rows) {
@@ -36,6 +36,11 @@ public:
         dir_.write("postc.dat", text);
     }
     ProgramFolder() = default; // no data file at all
+
+    // postc-details.dat with exactly these bytes.
+    void writeDetails(const QByteArray& bytes) const {
+        dir_.write("postc-details.dat", bytes.toStdString());
+    }
 
     QString path() const { return QString::fromStdU16String(dir_.path().u16string()); }
 
