@@ -250,6 +250,15 @@ void MainWindow::setCurrentRow(int row) {
                                                   QItemSelectionModel::ClearAndSelect);
 }
 
+void MainWindow::showFoundRow(int row) {
+    const QModelIndex index = model_->index(row);
+    const bool inSight = placeList_->viewport()->rect().contains(placeList_->visualRect(index));
+    setCurrentRow(row);
+    if (!inSight) {
+        placeList_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    }
+}
+
 void MainWindow::searchNext() {
     const QString text = searchBox_->text();
     if (text.isEmpty()) {
@@ -270,7 +279,7 @@ void MainWindow::searchNext() {
     }
     const int found = nextMatch(model_->rows(), model_->shownOrder(), wanted, currentRow(), key);
     if (found >= 0) {
-        setCurrentRow(found);
+        showFoundRow(found);
     }
     // A search that stays on its only match finds nothing new, but the row is still the answer
     // and is told again.

@@ -60,6 +60,9 @@ private:
     int currentRow() const;
     // Selects a row and scrolls it into view; a row outside the list leaves none selected.
     void setCurrentRow(int row);
+    // Makes a found row current; one that was not wholly in sight comes to the middle of the
+    // list, so that the next matches show below it.
+    void showFoundRow(int row);
     // Moves the current row by Up, Down, Page Up or Page Down, within the list.
     void moveCurrentRow(int key);
     // Up and Down stop at the search box; Page Up and Page Down go on to it, which ignores

@@ -8,6 +8,7 @@
 
 #include "mainwindow/rowlistview.h"
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolButton>
@@ -41,6 +42,11 @@ const QByteArray wholeDetails = "kalvoro-details 1\tbpost\t2025\r\n"
                                 "4607    Dalhem\tDalhem\tLIE\r\n"
                                 "1000    Brussel\tBrussel\tBRU\r\n";
 
+// The rows' places in the list: a row's y in the viewport, and the middle of the viewport.
+int rowMiddle(const kalvoro::RowListView* list, int row) {
+    return list->visualRect(list->model()->index(row, 0)).center().y();
+}
+
 } // namespace
 
 class MainWindowSearchTest : public QObject {
@@ -64,6 +70,7 @@ private slots:
     void statusLastsUntilTheNextKeyOrAHint();
     void detailsFileFaultsCostTheDetailsAlone_data();
     void detailsFileFaultsCostTheDetailsAlone();
+    void foundRowOutOfSightComesToTheMiddle();
 };
 
 void MainWindowSearchTest::searchWithTheRealData() {
@@ -423,6 +430,44 @@ void MainWindowSearchTest::detailsFileFaultsCostTheDetailsAlone() {
     QCOMPARE(rowText(window, currentRow(window)), QStringLiteral("1000    Brussel"));
     QCOMPARE(statusText(window), brussel);
     QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowSearchTest::foundRowOutOfSightComesToTheMiddle() {
+    QList<QByteArray> rows;
+    for (int i = 0; i < 60; ++i) {
+        rows << QByteArray::number(1000 + i) + "    Plaats";
+    }
+    ProgramFolder folder(rows);
+    ErrorBoxCatcher errors;
+    MainWindow window(folder.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    kalvoro::RowListView* list = placeList(window);
+    const int middle = list->viewport()->height() / 2;
+    const int rowHeight = list->sizeHintForRow(0);
+
+    // Below the rows in sight: into the middle, with the rows after it below.
+    search(window, QStringLiteral("1030"));
+    QCOMPARE(currentRow(window), 30);
+    QVERIFY2(qAbs(rowMiddle(list, 30) - middle) <= rowHeight / 2,
+             qPrintable(QString::number(rowMiddle(list, 30))));
+    // In sight already: nothing moves.
+    const int scrolled = list->verticalScrollBar()->value();
+    search(window, QStringLiteral("1032"));
+    QCOMPARE(currentRow(window), 32);
+    QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+    // Above the rows in sight, after the search went round the end.
+    search(window, QStringLiteral("1010"));
+    QCOMPARE(currentRow(window), 10);
+    QVERIFY(qAbs(rowMiddle(list, 10) - middle) <= rowHeight / 2);
+    // Near the end the list scrolls no further than its last row.
+    search(window, QStringLiteral("1059"));
+    QCOMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(59, 0))));
+    // Up and Down keep the rows where they are, as a list box does.
+    const int atEnd = list->verticalScrollBar()->value();
+    QTest::keyClick(searchBox(window), Qt::Key_Up);
+    QCOMPARE(list->verticalScrollBar()->value(), atEnd);
 }
 
 KALVORO_WINDOW_TEST_MAIN(MainWindowSearchTest)
