@@ -351,6 +351,11 @@ void MainWindow::moveCurrentRow(int key) {
 }
 
 bool MainWindow::searchBoxKeyPressed(const QKeyEvent* key) {
+    // Ctrl+C with nothing selected in the box copies the current row, as in the list.
+    if (key->matches(QKeySequence::Copy) && !searchBox_->hasSelectedText()) {
+        placeList_->copyCurrentRow();
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:

@@ -1,6 +1,6 @@
-// The list as a list box: Home and End go to the first and last row, Ctrl+C and the
-// right-click menu copy the current row as a person writes it, and a row's tool tip gives it
-// whole with where the place lies.
+// The list as a list box: Home and End go to the first and last row, Ctrl+C (in the search box
+// too) and the right-click menu copy the current row as a person writes it, and a row's tool
+// tip gives it whole with where the place lies.
 
 #include "windowtest.h"
 
@@ -112,13 +112,22 @@ private slots:
         QCOMPARE(selectedRow(window), 3);
         QCOMPARE(clipboard->text(), QStringLiteral("9000 Gent"));
 
-        // Ctrl+C in the search box copies what is selected there, not the row.
+        // Ctrl+C in the search box copies what is selected there, not the row; with nothing
+        // selected, the row, without a Tab to the list first.
         QLineEdit* box = searchBox(window);
         box->setFocus();
         box->setText(QStringLiteral("gent"));
+        box->setSelection(1, 2);
+        QTest::keySequence(box, QKeySequence::Copy);
+        QCOMPARE(clipboard->text(), QStringLiteral("en"));
         box->selectAll();
         QTest::keySequence(box, QKeySequence::Copy);
         QCOMPARE(clipboard->text(), QStringLiteral("gent"));
+        box->deselect(); // as after typing
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keySequence(box, QKeySequence::Copy);
+        QCOMPARE(clipboard->text(), QStringLiteral("9000 Gent"));
+        QCOMPARE(box->text(), QStringLiteral("gent"));
         QVERIFY(errors.texts.isEmpty());
     }
 
@@ -130,6 +139,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("kept"));
+        searchBox(window)->setFocus();
+        QTest::keySequence(searchBox(window), QKeySequence::Copy);
         placeList(window)->setFocus();
         QTest::keySequence(placeList(window), QKeySequence::Copy);
         QTest::keyClick(placeList(window), Qt::Key_End);
