@@ -238,12 +238,7 @@ void AboutDialog::showEvent(QShowEvent* event) {
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {
-    // Esc closes nothing here, in the memo or elsewhere: the dialog closes by its button or
-    // its close box only.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
+    // Esc closes the dialog, from the memo too, as on every desktop (QDialog's own answer).
     // The read-only memo does not use Enter and so passes it on; it must not press the button
     // from there.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

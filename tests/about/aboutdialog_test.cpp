@@ -344,17 +344,17 @@ private slots:
         QTest::newRow("info: Space on OK")
             << Mode::Info << false << int(Qt::Key_Space) << none << true;
         QTest::newRow("info: Esc on OK")
-            << Mode::Info << false << int(Qt::Key_Escape) << none << false;
+            << Mode::Info << false << int(Qt::Key_Escape) << none << true;
         QTest::newRow("help: Enter on OK")
             << Mode::Help << false << int(Qt::Key_Return) << none << true;
         QTest::newRow("help: Esc on OK")
-            << Mode::Help << false << int(Qt::Key_Escape) << none << false;
+            << Mode::Help << false << int(Qt::Key_Escape) << none << true;
         QTest::newRow("help: Enter in memo")
             << Mode::Help << true << int(Qt::Key_Return) << none << false;
         QTest::newRow("help: keypad Enter in memo")
             << Mode::Help << true << int(Qt::Key_Enter) << keypad << false;
         QTest::newRow("help: Esc in memo")
-            << Mode::Help << true << int(Qt::Key_Escape) << none << false;
+            << Mode::Help << true << int(Qt::Key_Escape) << none << true;
     }
 
     void keys() {
@@ -375,8 +375,10 @@ private slots:
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(dialog.isVisible(), !closes);
         if (closes) {
+            // Esc closes as the close box does; the keys that press OK accept.
             QCOMPARE(finished.size(), 1);
-            QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+            QCOMPARE(finished.first().first().toInt(),
+                     int(key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted));
         } else {
             QCOMPARE(finished.size(), 0);
         }
