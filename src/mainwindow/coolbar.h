@@ -17,11 +17,13 @@ public:
     static constexpr int gripperWidth = 13; // gripper and the gaps around it
     static constexpr int edge = 1;          // above and below the control
 
-    CoolBand(QWidget* control, int idealControlWidth, CoolBar* bar);
+    CoolBand(QWidget* control, int idealControlWidth, int smallestControlWidth, CoolBar* bar);
 
     QWidget* control() const { return control_; }
     // The band's width when it shares its row: its control at its ideal width, and the gripper.
     int idealWidth() const { return gripperWidth + idealControlWidth_; }
+    // The least a band beside others keeps, so that its control stays of use.
+    int smallestWidth() const { return gripperWidth + smallestControlWidth_; }
     int bandHeight() const { return control_->height() + 2 * edge; }
 
 protected:
@@ -35,6 +37,7 @@ private:
     CoolBar* bar_;
     QWidget* control_;
     int idealControlWidth_;
+    int smallestControlWidth_;
     bool dragging_ = false;
 };
 
@@ -55,8 +58,9 @@ public:
     const QImage& texture() const { return texture_; }
 
     // Adds a band on a row of its own at the bottom. Beside another band, its control gets
-    // the ideal width if the row has room.
-    CoolBand* addBand(QWidget* control, int idealControlWidth);
+    // the ideal width if the row has room, and never less than the smallest width: a row
+    // without room for that breaks in two.
+    CoolBand* addBand(QWidget* control, int idealControlWidth, int smallestControlWidth);
 
     // The bands, row by row.
     const QList<QList<CoolBand*>>& rows() const { return rows_; }

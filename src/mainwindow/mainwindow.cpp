@@ -48,6 +48,10 @@ constexpr QSize pictureSize(25, 25);
 constexpr int toolBarWidth = 241;
 constexpr int toolBarGapWidth = 73;
 constexpr int sortIndicatorLeft = 196; // after the buttons and the gap: 3 * 41 + 73
+// What a band keeps beside another: the whole tool bar (narrower, Qt's tool bar would put its
+// last buttons away behind an extension button); room for a postcode and a few letters.
+constexpr int smallestToolBarWidth = toolBarWidth;
+constexpr int smallestSearchBoxWidth = 64;
 // The clip's frames 12 to 23 (1-based) play while the list changes order.
 constexpr int firstSortFrame = 12;
 constexpr int lastSortFrame = 23;
@@ -177,7 +181,7 @@ void MainWindow::createToolBar() {
     sortIndicator_->move(sortIndicatorLeft, 0);
     sortIndicator_->hide();
     connect(sortIndicator_, &SortIndicator::stopped, this, &MainWindow::hideSortIndicator);
-    coolBar_->addBand(toolBar_, toolBarWidth);
+    coolBar_->addBand(toolBar_, toolBarWidth, smallestToolBarWidth);
 }
 
 void MainWindow::createSearchBox() {
@@ -189,7 +193,7 @@ void MainWindow::createSearchBox() {
     // The movement keys are taken before the box sees them; Enter comes as the box's signal.
     searchBox_->installEventFilter(this);
     connect(searchBox_, &QLineEdit::returnPressed, this, &MainWindow::searchNext);
-    coolBar_->addBand(searchBox_, toolBarWidth);
+    coolBar_->addBand(searchBox_, toolBarWidth, smallestSearchBoxWidth);
 }
 
 void MainWindow::createList() {

@@ -33,7 +33,33 @@ private slots:
     void everyWayOfClosingTakesOnePath();
     void windowGoesBeforeTheListItShows();
     void bandDraggedToTheOtherRowGivesTheListMoreRoom();
+    void noBandDragHidesTheToolButtons_data();
+    void noBandDragHidesTheToolButtons();
 };
+
+namespace {
+
+// Drags a band by its gripper to a point of the cool bar and lets it go there.
+void dragBand(kalvoro::CoolBand* band, const QPoint& to) {
+    const QPoint grip(4, band->height() / 2);
+    QTest::mousePress(band, Qt::LeftButton, {}, grip);
+    const QPoint drop = band->mapFrom(band->parentWidget(), to);
+    QMouseEvent move(QEvent::MouseMove, QPointF(drop), band->mapToGlobal(QPointF(drop)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(band, &move);
+    QTest::mouseRelease(band, Qt::LeftButton, {}, drop);
+}
+
+// The part of a control that the window shows: clipped by every widget it lies in.
+QRect shownPart(const QWidget* control, const QWidget* window) {
+    QRect shown = control->rect();
+    for (const QWidget* w = control; w != window; w = w->parentWidget()) {
+        shown = shown.translated(w->pos()).intersected(w->parentWidget()->rect());
+    }
+    return shown;
+}
+
+} // namespace
 
 void MainWindowTest::opensWithItsControlsInPlace() {
     ErrorBoxCatcher errors;
@@ -338,6 +364,42 @@ void MainWindowTest::bandDraggedToTheOtherRowGivesTheListMoreRoom() {
     QCOMPARE(bar->rows().size(), 2);
     QCOMPARE(bar->height(), 77);
     QTRY_COMPARE(placeList(window)->height(), listHeight);
+}
+
+void MainWindowTest::noBandDragHidesTheToolButtons_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QPoint>("drop"); // in the cool bar
+    QTest::addColumn<int>("rows");
+    // Where the row has no room for both, it breaks in two again.
+    QTest::newRow("narrowest, search band left of the tool bar") << 262 << QPoint(6, 10) << 2;
+    QTest::newRow("narrowest, search band right of the tool bar") << 262 << QPoint(250, 10) << 2;
+    QTest::newRow("narrowest, search band above the tool bar") << 262 << QPoint(50, 1) << 2;
+    QTest::newRow("wide, search band left of the tool bar") << 600 << QPoint(6, 10) << 1;
+    QTest::newRow("just wide enough, right of it") << 339 << QPoint(300, 10) << 1;
+    QTest::newRow("one pixel too narrow, right of it") << 338 << QPoint(300, 10) << 2;
+}
+
+void MainWindowTest::noBandDragHidesTheToolButtons() {
+    QFETCH(int, width);
+    QFETCH(QPoint, drop);
+    QFETCH(int, rows);
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(width, 253);
+    QTRY_COMPARE(placeList(window)->width(), width);
+    kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
+    dragBand(bar->rows()[1].first(), drop);
+    QCOMPARE(bar->rows().size(), rows);
+
+    for (const char* name : {"helpButton", "infoButton", "exitButton"}) {
+        const auto* button = part<QToolButton>(window, name);
+        QVERIFY2(button->isVisible(), name);
+        QCOMPARE(shownPart(button, &window).size(), QSize(41, 38));
+    }
+    // The search box keeps room for a postcode and more.
+    QVERIFY(shownPart(searchBox(window), &window).width() >= 64);
 }
 
 KALVORO_WINDOW_TEST_MAIN(MainWindowTest)
