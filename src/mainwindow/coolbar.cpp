@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -78,9 +79,45 @@ void CoolBar::setTexture(const QImage& texture) {
 
 CoolBand* CoolBar::addBand(QWidget* control, int idealControlWidth, int smallestControlWidth) {
     auto* band = new CoolBand(control, idealControlWidth, smallestControlWidth, this);
+    bands_.append(band);
     rows_.append({band});
     arrange();
     return band;
+}
+
+QString CoolBar::bandPlaces() const {
+    QStringList rows;
+    for (const auto& row : rows_) {
+        QStringList numbers;
+        for (CoolBand* band : row) {
+            numbers.append(QString::number(bands_.indexOf(band)));
+        }
+        rows.append(numbers.join(u','));
+    }
+    return rows.join(u';');
+}
+
+void CoolBar::setBandPlaces(const QString& places) {
+    QList<QList<CoolBand*>> rows;
+    QList<CoolBand*> placed;
+    for (const QString& rowText : places.split(u';')) {
+        QList<CoolBand*> row;
+        for (const QString& number : rowText.split(u',')) {
+            bool isNumber = false;
+            const int i = number.toInt(&isNumber);
+            if (!isNumber || i < 0 || i >= bands_.size() || placed.contains(bands_[i])) {
+                return;
+            }
+            row.append(bands_[i]);
+            placed.append(bands_[i]);
+        }
+        rows.append(row);
+    }
+    if (placed.size() != bands_.size()) {
+        return;
+    }
+    rows_ = rows;
+    arrange();
 }
 
 int CoolBar::barHeight() const {

@@ -65,6 +65,13 @@ public:
     // The bands, row by row.
     const QList<QList<CoolBand*>>& rows() const { return rows_; }
 
+    // The bands' places as a text to keep: the rows parted by ";", on each the bands by ","
+    // as numbers in the order they were added ("0;1": each on a row of its own, "1,0": both
+    // on one row, the second band first). A text that does not place every band once leaves
+    // the bands where they are.
+    QString bandPlaces() const;
+    void setBandPlaces(const QString& places);
+
     // Moves a band to where the pointer is (a point of the bar): onto the row under it, beside
     // the bands there, or onto a new row above the first or below the last.
     void moveBand(CoolBand* band, const QPoint& to);
@@ -79,6 +86,7 @@ private:
     void arrange();
 
     QImage texture_;
+    QList<CoolBand*> bands_; // in the order they were added
     QList<QList<CoolBand*>> rows_;
 };
 

@@ -15,6 +15,7 @@
 #include "mainwindow/sortindicator.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,6 +59,15 @@ constexpr int firstSortFrame = 12;
 constexpr int lastSortFrame = 23;
 // The search box as designed: one line of the 12-pixel font within its frame.
 constexpr int searchBoxHeight = 25;
+
+// The user's own settings of the window, in an INI file on every system (on Windows in the
+// user's roaming application data), so that tests can put them aside.
+QSettings userSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kalvoro"),
+                     QStringLiteral("Kalvoro"));
+}
+const QString geometryKey = QStringLiteral("window/geometry");
+const QString bandsKey = QStringLiteral("window/bands");
 
 std::filesystem::path toPath(const QString& folder) {
 #ifdef _WIN32
@@ -104,6 +115,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
 
     resize(openingSize);
     setMinimumSize(smallestSize);
+    restorePlace();
 
     loadRows(programFolder);
     aboutDialog_ = new AboutDialog(this); // hidden until the tool bar asks for it
@@ -131,6 +143,24 @@ void MainWindow::loadRows(const QString& programFolder) {
     // The details are an extra: a missing or broken file costs them alone, and says nothing.
     model_->setDetails(loadDetailsFile(detailsFilePath(toPath(programFolder))));
     setCurrentRow(0);
+}
+
+void MainWindow::restorePlace() {
+    const QSettings settings = userSettings();
+    // Qt brings a window saved on a screen that is gone back onto one that exists.
+    restoreGeometry(settings.value(geometryKey).toByteArray());
+    coolBar_->setBandPlaces(settings.value(bandsKey).toString());
+}
+
+void MainWindow::savePlace() const {
+    QSettings settings = userSettings();
+    settings.setValue(geometryKey, saveGeometry());
+    settings.setValue(bandsKey, coolBar_->bandPlaces());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    savePlace();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::createActions() {

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAction;
+class QCloseEvent;
 class QLineEdit;
 class QKeyEvent;
 class QStatusBar;
@@ -21,7 +22,8 @@ class StatusHints;
 
 // The main window: the search box, the list of postcodes and the tool bar. It loads the data
 // file and its details when it is created, then creates its Info and Help dialog, and answers
-// the search box's keys.
+// the search box's keys. It opens where it was closed the last time, with the cool bar's
+// bands as they were.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -36,6 +38,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void showHelp();
@@ -52,6 +55,9 @@ private:
     void createList();
     void createStatusBar();
     void loadRows(const QString& programFolder);
+    // The window's size and place and the bands' places, from the last run and for the next.
+    void restorePlace();
+    void savePlace() const;
 
     // Shows the sort indicator and plays frames 12 to 23 once; false when its clip cannot be
     // read.

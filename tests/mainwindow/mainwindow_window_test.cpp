@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
@@ -19,6 +21,9 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // What one test's window saved is no other test's start.
+    void cleanup() { forgetWindowSettings(); }
+
     void opensWithItsControlsInPlace();
     void widerWindowStretchesOnlyTheBoxAndTheList();
     void tabMovesBetweenSearchBoxAndList_data();
@@ -35,6 +40,10 @@ private slots:
     void bandDraggedToTheOtherRowGivesTheListMoreRoom();
     void noBandDragHidesTheToolButtons_data();
     void noBandDragHidesTheToolButtons();
+    void windowOpensAsItWasClosed();
+    void windowSavedOffTheScreensComesBackOnOne();
+    void unreadableSettingsOpenTheWindowAsNew_data();
+    void unreadableSettingsOpenTheWindowAsNew();
 };
 
 namespace {
@@ -400,6 +409,83 @@ void MainWindowTest::noBandDragHidesTheToolButtons() {
     }
     // The search box keeps room for a postcode and more.
     QVERIFY(shownPart(searchBox(window), &window).width() >= 64);
+}
+
+void MainWindowTest::windowOpensAsItWasClosed() {
+    ErrorBoxCatcher errors;
+    QRect closedAt;
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(40, 50, 500, 320);
+        QTRY_COMPARE(placeList(window)->width(), 500);
+        kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
+        dragBand(bar->rows()[1].first(), QPoint(400, 10)); // beside the tool bar
+        QCOMPARE(bar->rows().size(), 1);
+        closedAt = window.geometry();
+        window.close();
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry(), closedAt);
+    const kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
+    QCOMPARE(bar->rows().size(), 1);
+    QCOMPARE(bar->rows()[0].first()->control()->objectName(), QStringLiteral("toolBar"));
+    QCOMPARE(bar->rows()[0].last()->control(), searchBox(window));
+    QCOMPARE(placeList(window)->height(), 320 - bar->height() - 19);
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowTest::windowSavedOffTheScreensComesBackOnOne() {
+    ErrorBoxCatcher errors;
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Where a second screen was, on the right, before it was unplugged.
+        const QRect screen = window.screen()->geometry();
+        window.move(screen.right() + 400, screen.top() + 100);
+        window.close();
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Qt's own check puts it back: all of its inside on the screen (of the frame, Qt's guess).
+    QVERIFY2(window.screen()->availableGeometry().contains(window.geometry()),
+             qPrintable(QDebug::toString(window.geometry())));
+    QCOMPARE(window.size(), QSize(262, 253));
+}
+
+void MainWindowTest::unreadableSettingsOpenTheWindowAsNew_data() {
+    QTest::addColumn<QVariant>("geometry");
+    QTest::addColumn<QVariant>("bands");
+    QTest::newRow("junk") << QVariant(QByteArray("junk")) << QVariant(QStringLiteral("x;y"));
+    QTest::newRow("a band twice") << QVariant() << QVariant(QStringLiteral("0;0"));
+    QTest::newRow("a band missing") << QVariant() << QVariant(QStringLiteral("1"));
+    QTest::newRow("a band unknown") << QVariant() << QVariant(QStringLiteral("0;1;2"));
+    QTest::newRow("an empty row") << QVariant() << QVariant(QStringLiteral("0;;1"));
+}
+
+void MainWindowTest::unreadableSettingsOpenTheWindowAsNew() {
+    QFETCH(QVariant, geometry);
+    QFETCH(QVariant, bands);
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kalvoro"),
+                           QStringLiteral("Kalvoro"));
+        settings.setValue(QStringLiteral("window/geometry"), geometry);
+        settings.setValue(QStringLiteral("window/bands"), bands);
+    }
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(262, 253));
+    const kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
+    QCOMPARE(bar->rows().size(), 2);
+    QCOMPARE(bar->rows()[1].first()->control(), searchBox(window));
+    QVERIFY(errors.texts.isEmpty());
 }
 
 KALVORO_WINDOW_TEST_MAIN(MainWindowTest)

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStringList>
 #include <QTest>
 
@@ -16,10 +17,31 @@
 
 using kalvoro::MainWindow;
 
+// The window keeps its place in the user's settings; a test program keeps them in a folder of
+// its own instead, empty when it starts, and never meets the user's.
+class SettingsAside {
+public:
+    SettingsAside() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdU16String(dir_.path().u16string()));
+    }
+
+private:
+    kalvoro::test::TempDir dir_;
+};
+
+// What a window saved when it closed, forgotten again.
+inline void forgetWindowSettings() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kalvoro"),
+              QStringLiteral("Kalvoro"))
+        .clear();
+}
+
 // Runs a QtTest class under the program's own application object.
 #define KALVORO_WINDOW_TEST_MAIN(TestClass)                                                        \
     int main(int argc, char** argv) {                                                              \
         kalvoro::Application app(argc, argv);                                                      \
+        SettingsAside settings;                                                                    \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
