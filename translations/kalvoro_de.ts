@@ -49,30 +49,34 @@
 <context>
     <name>kalvoro::CommandLine</name>
     <message>
-        <source>Gebruik: kalvoro [optie]
+        <source>kalvoro: onbekende optie %1
+</source>
+        <extracomment>%1 is the option as it was typed, such as --versoin.</extracomment>
+        <translation>kalvoro: unbekannte Option %1
+</translation>
+    </message>
+    <message>
+        <source>Gebruik: kalvoro [optie] [tekst]
 Belgische postcodes en gemeenten opzoeken.
 
   -h, --help     deze hulp tonen en stoppen
   -v, --version  de versie tonen en stoppen
 
 Zonder optie opent kalvoro het venster; het leest postc.dat uit
-de map van het programma.
+de map van het programma. Een tekst staat dan in het zoekvak en
+is al gezocht, alsof hij getypt werd en ENTER ingedrukt:
+kalvoro 9000, kalvoro gent.
 </source>
-        <translation>Aufruf: kalvoro [Option]
+        <translation>Aufruf: kalvoro [Option] [Text]
 Belgische Postleitzahlen und Gemeinden nachschlagen.
 
   -h, --help     diese Hilfe anzeigen und beenden
   -v, --version  die Version anzeigen und beenden
 
 Ohne Option öffnet kalvoro sein Fenster; es liest postc.dat aus
-dem Ordner des Programms.
-</translation>
-    </message>
-    <message>
-        <source>kalvoro: onbekende optie %1
-</source>
-        <extracomment>%1 is the option as it was typed, such as --versoin.</extracomment>
-        <translation>kalvoro: unbekannte Option %1
+dem Ordner des Programms. Ein Text steht dann im Suchfeld und ist
+schon gesucht, als wäre er getippt und ENTER gedrückt worden:
+kalvoro 9000, kalvoro gent.
 </translation>
     </message>
 </context>

@@ -49,30 +49,34 @@
 <context>
     <name>kalvoro::CommandLine</name>
     <message>
-        <source>Gebruik: kalvoro [optie]
+        <source>kalvoro: onbekende optie %1
+</source>
+        <extracomment>%1 is the option as it was typed, such as --versoin.</extracomment>
+        <translation>kalvoro&#xa0;: option inconnue %1
+</translation>
+    </message>
+    <message>
+        <source>Gebruik: kalvoro [optie] [tekst]
 Belgische postcodes en gemeenten opzoeken.
 
   -h, --help     deze hulp tonen en stoppen
   -v, --version  de versie tonen en stoppen
 
 Zonder optie opent kalvoro het venster; het leest postc.dat uit
-de map van het programma.
+de map van het programma. Een tekst staat dan in het zoekvak en
+is al gezocht, alsof hij getypt werd en ENTER ingedrukt:
+kalvoro 9000, kalvoro gent.
 </source>
-        <translation>Usage&#xa0;: kalvoro [option]
+        <translation>Usage&#xa0;: kalvoro [option] [texte]
 Rechercher les codes postaux et les communes de Belgique.
 
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
 
 Sans option, kalvoro ouvre sa fenêtre&#xa0;; il lit postc.dat dans
-le dossier du programme.
-</translation>
-    </message>
-    <message>
-        <source>kalvoro: onbekende optie %1
-</source>
-        <extracomment>%1 is the option as it was typed, such as --versoin.</extracomment>
-        <translation>kalvoro&#xa0;: option inconnue %1
+le dossier du programme. Un texte donné s&apos;inscrit dans la zone
+de recherche et y est cherché aussitôt, comme tapé puis ENTRÉE&#xa0;:
+kalvoro 9000, kalvoro gand.
 </translation>
     </message>
 </context>

@@ -267,6 +267,14 @@ void MainWindow::hideSortIndicator() {
     sortIndicator_->hide();
 }
 
+void MainWindow::searchFor(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    searchBox_->setText(text);
+    searchNext();
+}
+
 int MainWindow::currentRow() const {
     const QModelIndex current = placeList_->currentIndex();
     return current.isValid() ? current.row() : -1;

@@ -35,6 +35,10 @@ public:
 
     static QString defaultProgramFolder();
 
+    // Puts the text into the search box and searches for it, as if it were typed and Enter
+    // pressed; an empty text does nothing.
+    void searchFor(const QString& text);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

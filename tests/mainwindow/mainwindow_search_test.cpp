@@ -71,6 +71,8 @@ private slots:
     void detailsFileFaultsCostTheDetailsAlone_data();
     void detailsFileFaultsCostTheDetailsAlone();
     void foundRowOutOfSightComesToTheMiddle();
+    void searchForIsTypingAndEnter_data();
+    void searchForIsTypingAndEnter();
 };
 
 void MainWindowSearchTest::searchWithTheRealData() {
@@ -468,6 +470,39 @@ void MainWindowSearchTest::foundRowOutOfSightComesToTheMiddle() {
     const int atEnd = list->verticalScrollBar()->value();
     QTest::keyClick(searchBox(window), Qt::Key_Up);
     QCOMPARE(list->verticalScrollBar()->value(), atEnd);
+}
+
+void MainWindowSearchTest::searchForIsTypingAndEnter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("row"); // empty: none
+    QTest::addColumn<bool>("byPostcode");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("a postcode") << "9000"
+                                << "9000    Gand" << true << "Gent, Oost-Vlaanderen";
+    QTest::newRow("a name") << "kallo"
+                            << "9120    Kallo" << false
+                            << "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen";
+    QTest::newRow("a miss") << "zzzz"
+                            << "2970    's Gravenwezel" << false << "Niet gevonden: zzzz";
+    QTest::newRow("nothing") << ""
+                             << "2970    's Gravenwezel" << false << "";
+}
+
+void MainWindowSearchTest::searchForIsTypingAndEnter() {
+    QFETCH(QString, text);
+    QFETCH(QString, row);
+    QFETCH(bool, byPostcode);
+    QFETCH(QString, status);
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.searchFor(text);
+    QCOMPARE(searchBox(window)->text(), text);
+    QCOMPARE(rowText(window, currentRow(window)), row);
+    QCOMPARE(codesAscending(window), byPostcode);
+    QCOMPARE(statusText(window), status);
+    QVERIFY(errors.texts.isEmpty());
 }
 
 KALVORO_WINDOW_TEST_MAIN(MainWindowSearchTest)
