@@ -155,6 +155,9 @@ private slots:
         QTest::newRow("de") << "en_GB:de_BE"
                             << "Aufruf: kalvoro [Option] [Text]\n"
                             << "kalvoro: unbekannte Option --versoin\n";
+        QTest::newRow("wa") << "wa_BE"
+                            << "Usage\u00a0: kalvoro [option] [texte]\n"
+                            << "kalvoro\u00a0: option inconnue --versoin\n";
         QTest::newRow("en") << "en_US"
                             << "Gebruik: kalvoro [optie] [tekst]\n"
                             << "kalvoro: onbekende optie --versoin\n";

@@ -194,6 +194,8 @@ private slots:
         QTest::newRow("Dutch before French") << QStringList{"nl-BE", "fr-BE"} << "nl";
         QTest::newRow("French before Dutch") << QStringList{"fr", "nl"} << "fr";
         QTest::newRow("Swiss German") << QStringList{"de-CH"} << "de";
+        QTest::newRow("Walloon") << QStringList{"wa-BE", "wa"} << "fr";
+        QTest::newRow("Walloon after Dutch") << QStringList{"nl-BE", "wa-BE"} << "nl";
         QTest::newRow("none of ours") << QStringList{"en-US", "es"} << "nl";
         QTest::newRow("the C locale") << QStringList{"C"} << "nl";
         QTest::newRow("nothing") << QStringList{} << "nl";
