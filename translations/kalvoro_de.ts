@@ -38,6 +38,10 @@
         <source>link naar %1</source>
         <translation>Link zu %1</translation>
     </message>
+    <message>
+        <source>Postcodes: %1, %2</source>
+        <translation>Postleitzahlen: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::Application</name>

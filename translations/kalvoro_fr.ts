@@ -38,6 +38,10 @@
         <source>link naar %1</source>
         <translation>lien vers %1</translation>
     </message>
+    <message>
+        <source>Postcodes: %1, %2</source>
+        <translation>Codes postaux&#xa0;: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::Application</name>

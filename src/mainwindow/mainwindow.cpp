@@ -119,6 +119,9 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
 
     loadRows(programFolder);
     aboutDialog_ = new AboutDialog(this); // hidden until the tool bar asks for it
+    const DetailsTable& details = model_->details();
+    aboutDialog_->setListSource(codepage::toScreen(details.source()),
+                                codepage::toScreen(details.edition()));
 }
 
 MainWindow::~MainWindow() = default;

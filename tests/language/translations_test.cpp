@@ -62,6 +62,7 @@ QMap<QString, QString> mainWindowTexts(const MainWindow& window) {
 
 QMap<QString, QString> dialogTexts(AboutDialog& dialog) {
     QMap<QString, QString> texts;
+    dialog.setListSource(QStringLiteral("bpost"), QStringLiteral("2025"));
     dialog.prepare(AboutDialog::Mode::Info);
     texts[QStringLiteral("info caption")] = dialog.windowTitle();
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
@@ -243,6 +244,7 @@ private slots:
             {"productLabel", "Kalvoro"},
             {"versionLabel", "Versie " KALVORO_VERSION},
             {"descriptionLabel", "Snel Belgische postcodes en gemeenten opzoeken"},
+            {"sourceLabel", "Postcodes: bpost, 2025"},
             {"originLabel", "Dit programma is gratis en werd gemaakt tijdens een reeks "
                             "programmeercursussen. Meer informatie vindt u op de website van "
                             "Kalvoro:"},
