@@ -187,6 +187,7 @@ default_flow() {
     step 'select all, type "zzzz", Enter (a miss)' search_for zzzz
     step 'select all, type "9000", Enter (Gand and Gent share it)' search_for 9000
     step 'Enter again: the next row under 9000' keys Return
+    step 'ctrl+c in the search box (copies the row)' keys ctrl+c
     step 'Down in the search box' keys Down
     step 'Left' keys Left
     step 'Up in the search box' keys Up
@@ -203,13 +204,12 @@ default_flow() {
     step 'shift+Tab back to the search box' keys shift+Tab
     step 'F1 (help)' keys F1
     step 'where am I in the dialog (KP_Enter)' keys KP_Enter
-    step 'Escape (the dialog stays open)' keys Escape
     step 'Tab in the dialog' keys Tab
     step 'Enter (in the text: nothing)' keys Return
     step 'shift+Tab back to OK' keys shift+Tab
     step 'Enter (on OK: closes)' keys Return
     step 'ctrl+i (info)' keys ctrl+i
-    step 'Enter (closes)' keys Return
+    step 'Escape (closes)' keys Escape
     step 'click the first tool button (Help)' click_tool_button
     step 'Enter (closes)' keys Return
     step 'where am I after the dialog (KP_Enter)' keys KP_Enter

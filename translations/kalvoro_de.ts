@@ -38,6 +38,10 @@
         <source>link naar %1</source>
         <translation>Link zu %1</translation>
     </message>
+    <message>
+        <source>Postcodes: %1, %2</source>
+        <translation>Postleitzahlen: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::Application</name>
@@ -49,30 +53,34 @@
 <context>
     <name>kalvoro::CommandLine</name>
     <message>
-        <source>Gebruik: kalvoro [optie]
+        <source>kalvoro: onbekende optie %1
+</source>
+        <extracomment>%1 is the option as it was typed, such as --versoin.</extracomment>
+        <translation>kalvoro: unbekannte Option %1
+</translation>
+    </message>
+    <message>
+        <source>Gebruik: kalvoro [optie] [tekst]
 Belgische postcodes en gemeenten opzoeken.
 
   -h, --help     deze hulp tonen en stoppen
   -v, --version  de versie tonen en stoppen
 
 Zonder optie opent kalvoro het venster; het leest postc.dat uit
-de map van het programma.
+de map van het programma. Een tekst staat dan in het zoekvak en
+is al gezocht, alsof hij getypt werd en ENTER ingedrukt:
+kalvoro 9000, kalvoro gent.
 </source>
-        <translation>Aufruf: kalvoro [Option]
+        <translation>Aufruf: kalvoro [Option] [Text]
 Belgische Postleitzahlen und Gemeinden nachschlagen.
 
   -h, --help     diese Hilfe anzeigen und beenden
   -v, --version  die Version anzeigen und beenden
 
 Ohne Option öffnet kalvoro sein Fenster; es liest postc.dat aus
-dem Ordner des Programms.
-</translation>
-    </message>
-    <message>
-        <source>kalvoro: onbekende optie %1
-</source>
-        <extracomment>%1 is the option as it was typed, such as --versoin.</extracomment>
-        <translation>kalvoro: unbekannte Option %1
+dem Ordner des Programms. Ein Text steht dann im Suchfeld und ist
+schon gesucht, als wäre er getippt und ENTER gedrückt worden:
+kalvoro 9000, kalvoro gent.
 </translation>
     </message>
 </context>
@@ -141,6 +149,65 @@ dem Ordner des Programms.
         <source>Niet gevonden: %1</source>
         <translation>Nicht gefunden: %1</translation>
     </message>
+    <message>
+        <source>Niet gevonden: %1 (nu op postcode)</source>
+        <translation>Nicht gefunden: %1 (jetzt nach PLZ)</translation>
+    </message>
+    <message>
+        <source>Niet gevonden: %1 (nu op gemeente)</source>
+        <translation>Nicht gefunden: %1 (jetzt nach Gemeinde)</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::RowListModel</name>
+    <message>
+        <source>Antwerpen</source>
+        <translation>Antwerpen</translation>
+    </message>
+    <message>
+        <source>Limburg</source>
+        <translation>Limburg</translation>
+    </message>
+    <message>
+        <source>Oost-Vlaanderen</source>
+        <translation>Ostflandern</translation>
+    </message>
+    <message>
+        <source>Vlaams-Brabant</source>
+        <translation>Flämisch-Brabant</translation>
+    </message>
+    <message>
+        <source>West-Vlaanderen</source>
+        <translation>Westflandern</translation>
+    </message>
+    <message>
+        <source>Waals-Brabant</source>
+        <translation>Wallonisch-Brabant</translation>
+    </message>
+    <message>
+        <source>Henegouwen</source>
+        <translation>Hennegau</translation>
+    </message>
+    <message>
+        <source>Luik</source>
+        <translation>Lüttich</translation>
+    </message>
+    <message>
+        <source>Luxemburg</source>
+        <translation>Luxemburg</translation>
+    </message>
+    <message>
+        <source>Namen</source>
+        <translation>Namur</translation>
+    </message>
+    <message>
+        <source>Brussels Hoofdstedelijk Gewest</source>
+        <translation>Region Brüssel-Hauptstadt</translation>
+    </message>
+    <message>
+        <source>Bijzondere postcode</source>
+        <translation>Sonderpostleitzahl</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListView</name>
@@ -160,16 +227,8 @@ dem Ordner des Programms.
         <translation>Eine Zeile kann nicht eingefügt werden</translation>
     </message>
     <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Listenindex außerhalb des Bereichs (%1)</translation>
-    </message>
-    <message>
         <source>Cannot open AVI</source>
         <translation>Die AVI-Animation kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Unknown failure</source>
-        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,10 @@
         <source>link naar %1</source>
         <translation>lien vers %1</translation>
     </message>
+    <message>
+        <source>Postcodes: %1, %2</source>
+        <translation>Codes postaux&#xa0;: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::Application</name>
@@ -49,30 +53,34 @@
 <context>
     <name>kalvoro::CommandLine</name>
     <message>
-        <source>Gebruik: kalvoro [optie]
+        <source>kalvoro: onbekende optie %1
+</source>
+        <extracomment>%1 is the option as it was typed, such as --versoin.</extracomment>
+        <translation>kalvoro&#xa0;: option inconnue %1
+</translation>
+    </message>
+    <message>
+        <source>Gebruik: kalvoro [optie] [tekst]
 Belgische postcodes en gemeenten opzoeken.
 
   -h, --help     deze hulp tonen en stoppen
   -v, --version  de versie tonen en stoppen
 
 Zonder optie opent kalvoro het venster; het leest postc.dat uit
-de map van het programma.
+de map van het programma. Een tekst staat dan in het zoekvak en
+is al gezocht, alsof hij getypt werd en ENTER ingedrukt:
+kalvoro 9000, kalvoro gent.
 </source>
-        <translation>Usage&#xa0;: kalvoro [option]
+        <translation>Usage&#xa0;: kalvoro [option] [texte]
 Rechercher les codes postaux et les communes de Belgique.
 
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
 
 Sans option, kalvoro ouvre sa fenêtre&#xa0;; il lit postc.dat dans
-le dossier du programme.
-</translation>
-    </message>
-    <message>
-        <source>kalvoro: onbekende optie %1
-</source>
-        <extracomment>%1 is the option as it was typed, such as --versoin.</extracomment>
-        <translation>kalvoro&#xa0;: option inconnue %1
+le dossier du programme. Un texte donné s&apos;inscrit dans la zone
+de recherche et y est cherché aussitôt, comme tapé puis ENTRÉE&#xa0;:
+kalvoro 9000, kalvoro gand.
 </translation>
     </message>
 </context>
@@ -141,6 +149,65 @@ le dossier du programme.
         <source>Niet gevonden: %1</source>
         <translation>Introuvable&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Niet gevonden: %1 (nu op postcode)</source>
+        <translation>Introuvable&#xa0;: %1 (tri par code postal)</translation>
+    </message>
+    <message>
+        <source>Niet gevonden: %1 (nu op gemeente)</source>
+        <translation>Introuvable&#xa0;: %1 (tri par commune)</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::RowListModel</name>
+    <message>
+        <source>Antwerpen</source>
+        <translation>Anvers</translation>
+    </message>
+    <message>
+        <source>Limburg</source>
+        <translation>Limbourg</translation>
+    </message>
+    <message>
+        <source>Oost-Vlaanderen</source>
+        <translation>Flandre-Orientale</translation>
+    </message>
+    <message>
+        <source>Vlaams-Brabant</source>
+        <translation>Brabant flamand</translation>
+    </message>
+    <message>
+        <source>West-Vlaanderen</source>
+        <translation>Flandre-Occidentale</translation>
+    </message>
+    <message>
+        <source>Waals-Brabant</source>
+        <translation>Brabant wallon</translation>
+    </message>
+    <message>
+        <source>Henegouwen</source>
+        <translation>Hainaut</translation>
+    </message>
+    <message>
+        <source>Luik</source>
+        <translation>Liège</translation>
+    </message>
+    <message>
+        <source>Luxemburg</source>
+        <translation>Luxembourg</translation>
+    </message>
+    <message>
+        <source>Namen</source>
+        <translation>Namur</translation>
+    </message>
+    <message>
+        <source>Brussels Hoofdstedelijk Gewest</source>
+        <translation>Région de Bruxelles-Capitale</translation>
+    </message>
+    <message>
+        <source>Bijzondere postcode</source>
+        <translation>Code postal spécial</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListView</name>
@@ -160,16 +227,8 @@ le dossier du programme.
         <translation>Impossible d&apos;insérer une ligne</translation>
     </message>
     <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Index de liste hors limites (%1)</translation>
-    </message>
-    <message>
         <source>Cannot open AVI</source>
         <translation>Impossible d&apos;ouvrir l&apos;animation AVI</translation>
-    </message>
-    <message>
-        <source>Unknown failure</source>
-        <translation>Erreur inconnue</translation>
     </message>
 </context>
 </TS>

@@ -127,6 +127,8 @@ AboutDialog::AboutDialog(QWidget* parent)
     applyColours();
 
     ui_->linkLabel->setText(QString::fromUtf16(makerUrl));
+    ui_->sourceLabel->setFont(arial(11));
+    ui_->sourceLabel->hide(); // until the list's source is known
 
     ui_->helpText->setAccessibleName(tr("Uitleg bij het zoeken"));
     // A screen reader skips a label of fewer than three words when it reads the dialog out.
@@ -138,6 +140,18 @@ AboutDialog::AboutDialog(QWidget* parent)
 }
 
 AboutDialog::~AboutDialog() = default;
+
+void AboutDialog::setListSource(const QString& source, const QString& edition) {
+    // Without both there is nothing to name, and the line stays away.
+    const bool known = !source.isEmpty() && !edition.isEmpty();
+    ui_->sourceLabel->setText(known ? tr("Postcodes: %1, %2").arg(source, edition) : QString());
+    if (setUp_) {
+        fitToText(ui_->sourceLabel);
+    }
+    if (!known) {
+        ui_->sourceLabel->hide();
+    }
+}
 
 void AboutDialog::showInfo() {
     showModally(Mode::Info);
@@ -155,7 +169,7 @@ void AboutDialog::finishSetUp() {
     programIcon_ = programIcon();
     showProgramIcon();
     for (QLabel* label : {ui_->productLabel, ui_->versionLabel, ui_->descriptionLabel,
-                          ui_->linkLabel, ui_->copyrightLabel}) {
+                          ui_->sourceLabel, ui_->linkLabel, ui_->copyrightLabel}) {
         fitToText(label);
     }
     ui_->helpText->setPlainText(helpText());
@@ -184,6 +198,9 @@ void AboutDialog::prepare(Mode mode) {
     const QRect covered = settings.helpShown ? ui_->helpText->geometry() : QRect();
     for (QLabel* label : ui_->panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         label->setVisible(!covered.isValid() || !covered.contains(label->geometry()));
+    }
+    if (ui_->sourceLabel->text().isEmpty()) {
+        ui_->sourceLabel->hide();
     }
     setAccessibleDescription(settings.helpShown ? ui_->helpText->toPlainText() : QString());
     ui_->okButton->setFocus();
@@ -238,12 +255,7 @@ void AboutDialog::showEvent(QShowEvent* event) {
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {
-    // Esc closes nothing here, in the memo or elsewhere: the dialog closes by its button or
-    // its close box only.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
+    // Esc closes the dialog, from the memo too, as on every desktop (QDialog's own answer).
     // The read-only memo does not use Enter and so passes it on; it must not press the button
     // from there.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

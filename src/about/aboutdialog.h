@@ -33,6 +33,10 @@ public:
     // showing; on its own it shows nothing.
     void prepare(Mode mode);
 
+    // The postcode list's source and edition, which Info names: "Postcodes: bpost, 2025".
+    // Either empty names none.
+    void setListSource(const QString& source, const QString& edition);
+
 public slots:
     // Show the dialog modally in its mode; they return when the dialog closes.
     void showInfo();

@@ -42,14 +42,16 @@ void useCallersConsole() {
 const char* const context = "kalvoro::CommandLine";
 
 const char* const helpText = QT_TRANSLATE_NOOP(
-    "kalvoro::CommandLine", "Gebruik: kalvoro [optie]\n"
+    "kalvoro::CommandLine", "Gebruik: kalvoro [optie] [tekst]\n"
                             "Belgische postcodes en gemeenten opzoeken.\n"
                             "\n"
                             "  -h, --help     deze hulp tonen en stoppen\n"
                             "  -v, --version  de versie tonen en stoppen\n"
                             "\n"
                             "Zonder optie opent kalvoro het venster; het leest postc.dat uit\n"
-                            "de map van het programma.\n");
+                            "de map van het programma. Een tekst staat dan in het zoekvak en\n"
+                            "is al gezocht, alsof hij getypt werd en ENTER ingedrukt:\n"
+                            "kalvoro 9000, kalvoro gent.\n");
 
 //: %1 is the option as it was typed, such as --versoin.
 const char* const unknownOptionText =
@@ -85,7 +87,31 @@ private:
     QTranslator translator_;
 };
 
+// Our options and Qt's, so that the words left over are the text to search for.
+void addOptions(QCommandLineParser& parser) {
+    // Long options with one dash too: Qt's own "-reverse" must not read as -r -e -v ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    parser.addOption(
+        QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}));
+    for (const char* name : qtOptionsWithValue) {
+        parser.addOption(
+            QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
+    }
+    for (const char* name : qtFlags) {
+        parser.addOption(QCommandLineOption(QLatin1String(name)));
+    }
+}
+
 } // namespace
+
+QString searchTextOf(const QStringList& arguments) {
+    QCommandLineParser parser;
+    addOptions(parser);
+    parser.parse(arguments);
+    // "kalvoro sint niklaas" as "kalvoro 'sint niklaas'".
+    return parser.positionalArguments().join(u' ');
+}
 
 std::optional<int> answerCommandLine(int argc, char* argv[]) {
     QStringList arguments;
@@ -94,19 +120,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     }
 
     QCommandLineParser parser;
-    // Long options with one dash too: Qt's own "-reverse" must not read as -r -e -v ...
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const char* name : qtOptionsWithValue) {
-        parser.addOption(
-            QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
-    }
-    for (const char* name : qtFlags) {
-        parser.addOption(QCommandLineOption(QLatin1String(name)));
-    }
+    addOptions(parser);
     // A Qt option without its value is Qt's to judge; only unknown options are ours.
     parser.parse(arguments);
 
@@ -128,12 +142,12 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
         std::fputs(texts(helpText).constData(), stderr);
         return 2;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(QStringLiteral("help"))) {
         useCallersConsole();
         std::fputs(texts(helpText).constData(), stdout);
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         useCallersConsole();
         std::fputs("kalvoro " KALVORO_VERSION "\n", stdout);
         return 0;

@@ -9,5 +9,7 @@ int main(int argc, char* argv[]) {
     kalvoro::Application app(argc, argv); // its title is "Postcodes"
     kalvoro::MainWindow window;           // loads the data, then creates its dialog
     window.show();
+    // Searched once shown, so that a found row comes to the middle of the list as it is.
+    window.searchFor(kalvoro::searchTextOf(QCoreApplication::arguments()));
     return app.exec();
 }

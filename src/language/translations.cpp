@@ -12,6 +12,7 @@ QString language::choose(const QStringList& uiLanguages) {
         case QLocale::Dutch:
             return dutch;
         case QLocale::French:
+        case QLocale::Walloon: // Wallonia reads French
             return french;
         case QLocale::German:
             return german;

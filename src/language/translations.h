@@ -16,7 +16,7 @@ inline const QString french = QStringLiteral("fr");
 inline const QString german = QStringLiteral("de");
 
 // The first of Dutch, French and German among the given languages (most wanted first, as
-// "fr-BE", "de_DE" or "nl"); Dutch when none of them is there.
+// "fr-BE", "de_DE" or "nl"), Walloon counting as French; Dutch when none of them is there.
 QString choose(const QStringList& uiLanguages);
 
 // The language for this desktop: choose() over QLocale::system().uiLanguages(), in which

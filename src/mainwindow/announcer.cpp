@@ -22,7 +22,14 @@ public:
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? announcer()->text() : QString();
+        switch (t) {
+        case QAccessible::Name:
+            return announcer()->text();
+        case QAccessible::Description:
+            return announcer()->description();
+        default:
+            return {};
+        }
     }
 
 private:
@@ -46,8 +53,9 @@ Announcer::Announcer(QStatusBar* statusBar) : QObject(statusBar), statusBar_(sta
     Q_UNUSED(factoryInstalled);
 }
 
-void Announcer::announce(const QString& text) {
+void Announcer::announce(const QString& text, const QString& description) {
     text_ = text;
+    description_ = description;
     // Shown again for every text, the same text too: the reader speaks each showing.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

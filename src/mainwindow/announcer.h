@@ -19,14 +19,17 @@ class Announcer : public QObject {
 public:
     explicit Announcer(QStatusBar* statusBar);
 
-    void announce(const QString& text);
+    // The text is spoken first; a description (where a found place lies) follows it.
+    void announce(const QString& text, const QString& description = {});
 
     QString text() const { return text_; }
+    QString description() const { return description_; }
     QStatusBar* statusBar() const { return statusBar_; }
 
 private:
     QPointer<QStatusBar> statusBar_;
     QString text_;
+    QString description_;
 };
 
 } // namespace kalvoro

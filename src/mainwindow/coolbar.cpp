@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -18,10 +19,19 @@ int rowHeight(const QList<CoolBand*>& row) {
     return height;
 }
 
+int smallestWidth(const QList<CoolBand*>& row) {
+    int width = 0;
+    for (const CoolBand* band : row) {
+        width += band->smallestWidth();
+    }
+    return width;
+}
+
 } // namespace
 
-CoolBand::CoolBand(QWidget* control, int idealControlWidth, CoolBar* bar)
-    : QWidget(bar), bar_(bar), control_(control), idealControlWidth_(idealControlWidth) {
+CoolBand::CoolBand(QWidget* control, int idealControlWidth, int smallestControlWidth, CoolBar* bar)
+    : QWidget(bar), bar_(bar), control_(control), idealControlWidth_(idealControlWidth),
+      smallestControlWidth_(smallestControlWidth) {
     control_->setParent(this);
     control_->move(gripperWidth, edge);
     setFixedHeight(bandHeight());
@@ -67,11 +77,47 @@ void CoolBar::setTexture(const QImage& texture) {
     update();
 }
 
-CoolBand* CoolBar::addBand(QWidget* control, int idealControlWidth) {
-    auto* band = new CoolBand(control, idealControlWidth, this);
+CoolBand* CoolBar::addBand(QWidget* control, int idealControlWidth, int smallestControlWidth) {
+    auto* band = new CoolBand(control, idealControlWidth, smallestControlWidth, this);
+    bands_.append(band);
     rows_.append({band});
     arrange();
     return band;
+}
+
+QString CoolBar::bandPlaces() const {
+    QStringList rows;
+    for (const auto& row : rows_) {
+        QStringList numbers;
+        for (CoolBand* band : row) {
+            numbers.append(QString::number(bands_.indexOf(band)));
+        }
+        rows.append(numbers.join(u','));
+    }
+    return rows.join(u';');
+}
+
+void CoolBar::setBandPlaces(const QString& places) {
+    QList<QList<CoolBand*>> rows;
+    QList<CoolBand*> placed;
+    for (const QString& rowText : places.split(u';')) {
+        QList<CoolBand*> row;
+        for (const QString& number : rowText.split(u',')) {
+            bool isNumber = false;
+            const int i = number.toInt(&isNumber);
+            if (!isNumber || i < 0 || i >= bands_.size() || placed.contains(bands_[i])) {
+                return;
+            }
+            row.append(bands_[i]);
+            placed.append(bands_[i]);
+        }
+        rows.append(row);
+    }
+    if (placed.size() != bands_.size()) {
+        return;
+    }
+    rows_ = rows;
+    arrange();
 }
 
 int CoolBar::barHeight() const {
@@ -141,14 +187,33 @@ void CoolBar::moveBand(CoolBand* band, const QPoint& to) {
 void CoolBar::arrange() {
     int y = frame;
     const int inner = std::max(0, width() - 2 * frame);
+    // A row too narrow for the smallest widths of its bands breaks, as a rebar's does: its last
+    // bands go down onto a row of their own. Not before the bar is shown, when its width is
+    // not yet the window's.
+    for (qsizetype r = 0; isVisible() && r < rows_.size(); ++r) {
+        QList<CoolBand*> broken;
+        while (rows_[r].size() > 1 && smallestWidth(rows_[r]) > inner) {
+            broken.prepend(rows_[r].takeLast());
+        }
+        if (!broken.isEmpty()) {
+            rows_.insert(r + 1, broken);
+        }
+    }
     for (const auto& row : rows_) {
-        // Each band gets its ideal width; the last one on a row takes what is left.
+        // Each band gets its ideal width, as far as that leaves the bands after it their
+        // smallest; the last one on a row takes what is left.
         int x = frame;
         for (qsizetype i = 0; i < row.size(); ++i) {
             CoolBand* band = row[i];
-            const bool last = i + 1 == row.size();
+            int after = 0;
+            for (qsizetype j = i + 1; j < row.size(); ++j) {
+                after += row[j]->smallestWidth();
+            }
             const int room = frame + inner - x;
-            const int width = last ? room : std::min(band->idealWidth(), room);
+            const int width =
+                i + 1 == row.size()
+                    ? room
+                    : std::max(band->smallestWidth(), std::min(band->idealWidth(), room - after));
             band->setGeometry(x, y, std::max(0, width), band->bandHeight());
             x += width;
         }

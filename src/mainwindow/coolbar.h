@@ -17,11 +17,13 @@ public:
     static constexpr int gripperWidth = 13; // gripper and the gaps around it
     static constexpr int edge = 1;          // above and below the control
 
-    CoolBand(QWidget* control, int idealControlWidth, CoolBar* bar);
+    CoolBand(QWidget* control, int idealControlWidth, int smallestControlWidth, CoolBar* bar);
 
     QWidget* control() const { return control_; }
     // The band's width when it shares its row: its control at its ideal width, and the gripper.
     int idealWidth() const { return gripperWidth + idealControlWidth_; }
+    // The least a band beside others keeps, so that its control stays of use.
+    int smallestWidth() const { return gripperWidth + smallestControlWidth_; }
     int bandHeight() const { return control_->height() + 2 * edge; }
 
 protected:
@@ -35,6 +37,7 @@ private:
     CoolBar* bar_;
     QWidget* control_;
     int idealControlWidth_;
+    int smallestControlWidth_;
     bool dragging_ = false;
 };
 
@@ -55,11 +58,19 @@ public:
     const QImage& texture() const { return texture_; }
 
     // Adds a band on a row of its own at the bottom. Beside another band, its control gets
-    // the ideal width if the row has room.
-    CoolBand* addBand(QWidget* control, int idealControlWidth);
+    // the ideal width if the row has room, and never less than the smallest width: a row
+    // without room for that breaks in two.
+    CoolBand* addBand(QWidget* control, int idealControlWidth, int smallestControlWidth);
 
     // The bands, row by row.
     const QList<QList<CoolBand*>>& rows() const { return rows_; }
+
+    // The bands' places as a text to keep: the rows parted by ";", on each the bands by ","
+    // as numbers in the order they were added ("0;1": each on a row of its own, "1,0": both
+    // on one row, the second band first). A text that does not place every band once leaves
+    // the bands where they are.
+    QString bandPlaces() const;
+    void setBandPlaces(const QString& places);
 
     // Moves a band to where the pointer is (a point of the bar): onto the row under it, beside
     // the bands there, or onto a new row above the first or below the last.
@@ -75,6 +86,7 @@ private:
     void arrange();
 
     QImage texture_;
+    QList<CoolBand*> bands_; // in the order they were added
     QList<QList<CoolBand*>> rows_;
 };
 

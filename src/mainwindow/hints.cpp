@@ -87,14 +87,30 @@ bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void StatusHints::showNote(const QString& note) {
+    if (statusBar_) {
+        noteShown_ = true;
+        statusBar_->showMessage(note);
+    }
+}
+
+void StatusHints::dropNote() {
+    if (statusBar_ && noteShown_) {
+        noteShown_ = false;
+        statusBar_->showMessage(last_);
+    }
+}
+
 void StatusHints::refresh() {
     pending_ = false;
     if (!statusBar_) {
         return;
     }
+    // A pointer that stays over the same hint leaves a note where it is.
     const QString text = hints::longHintAt(QApplication::widgetAt(QCursor::pos()));
     if (text != last_) {
         last_ = text;
+        noteShown_ = false;
         statusBar_->showMessage(text);
     }
 }

@@ -50,11 +50,17 @@ public:
 // pointer may have moved onto another control, once the pending input has been worked off, it
 // looks which control is under the pointer and sets the text when it differs from the last.
 // Over a control without a hint, or outside the program's windows, the text becomes empty.
+// A note (what the last search did) stands in the hint's place until the pointer meets
+// another hint or the note is dropped.
 class StatusHints : public QObject {
     Q_OBJECT
 
 public:
     explicit StatusHints(QStatusBar* statusBar);
+
+    void showNote(const QString& note);
+    // Back to the hint under the pointer; nothing changes when no note shows.
+    void dropNote();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +71,7 @@ private:
     QPointer<QStatusBar> statusBar_;
     QString last_;
     bool pending_ = false;
+    bool noteShown_ = false;
 };
 
 } // namespace kalvoro

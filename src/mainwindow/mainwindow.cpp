@@ -2,6 +2,7 @@
 
 #include "about/aboutdialog.h"
 #include "core/datafile.h"
+#include "core/placedetails.h"
 #include "core/search.h"
 #include "mainwindow/announcer.h"
 #include "mainwindow/codepage.h"
@@ -14,6 +15,7 @@
 #include "mainwindow/sortindicator.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -21,6 +23,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,11 +50,24 @@ constexpr QSize pictureSize(25, 25);
 constexpr int toolBarWidth = 241;
 constexpr int toolBarGapWidth = 73;
 constexpr int sortIndicatorLeft = 196; // after the buttons and the gap: 3 * 41 + 73
+// What a band keeps beside another: the whole tool bar (narrower, Qt's tool bar would put its
+// last buttons away behind an extension button); room for a postcode and a few letters.
+constexpr int smallestToolBarWidth = toolBarWidth;
+constexpr int smallestSearchBoxWidth = 64;
 // The clip's frames 12 to 23 (1-based) play while the list changes order.
 constexpr int firstSortFrame = 12;
 constexpr int lastSortFrame = 23;
 // The search box as designed: one line of the 12-pixel font within its frame.
 constexpr int searchBoxHeight = 25;
+
+// The user's own settings of the window, in an INI file on every system (on Windows in the
+// user's roaming application data), so that tests can put them aside.
+QSettings userSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kalvoro"),
+                     QStringLiteral("Kalvoro"));
+}
+const QString geometryKey = QStringLiteral("window/geometry");
+const QString bandsKey = QStringLiteral("window/bands");
 
 std::filesystem::path toPath(const QString& folder) {
 #ifdef _WIN32
@@ -99,9 +115,13 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
 
     resize(openingSize);
     setMinimumSize(smallestSize);
+    restorePlace();
 
     loadRows(programFolder);
     aboutDialog_ = new AboutDialog(this); // hidden until the tool bar asks for it
+    const DetailsTable& details = model_->details();
+    aboutDialog_->setListSource(codepage::toScreen(details.source()),
+                                codepage::toScreen(details.edition()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -123,7 +143,27 @@ void MainWindow::loadRows(const QString& programFolder) {
         return;
     }
     model_->setRows(PostcodeList(std::move(*rows)));
+    // The details are an extra: a missing or broken file costs them alone, and says nothing.
+    model_->setDetails(loadDetailsFile(detailsFilePath(toPath(programFolder))));
     setCurrentRow(0);
+}
+
+void MainWindow::restorePlace() {
+    const QSettings settings = userSettings();
+    // Qt brings a window saved on a screen that is gone back onto one that exists.
+    restoreGeometry(settings.value(geometryKey).toByteArray());
+    coolBar_->setBandPlaces(settings.value(bandsKey).toString());
+}
+
+void MainWindow::savePlace() const {
+    QSettings settings = userSettings();
+    settings.setValue(geometryKey, saveGeometry());
+    settings.setValue(bandsKey, coolBar_->bandPlaces());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    savePlace();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::createActions() {
@@ -174,7 +214,7 @@ void MainWindow::createToolBar() {
     sortIndicator_->move(sortIndicatorLeft, 0);
     sortIndicator_->hide();
     connect(sortIndicator_, &SortIndicator::stopped, this, &MainWindow::hideSortIndicator);
-    coolBar_->addBand(toolBar_, toolBarWidth);
+    coolBar_->addBand(toolBar_, toolBarWidth, smallestToolBarWidth);
 }
 
 void MainWindow::createSearchBox() {
@@ -186,7 +226,7 @@ void MainWindow::createSearchBox() {
     // The movement keys are taken before the box sees them; Enter comes as the box's signal.
     searchBox_->installEventFilter(this);
     connect(searchBox_, &QLineEdit::returnPressed, this, &MainWindow::searchNext);
-    coolBar_->addBand(searchBox_, toolBarWidth);
+    coolBar_->addBand(searchBox_, toolBarWidth, smallestSearchBoxWidth);
 }
 
 void MainWindow::createList() {
@@ -205,7 +245,7 @@ void MainWindow::createStatusBar() {
     statusBar_->setFixedHeight(statusBarHeight);
     statusBar_->setSizeGripEnabled(true);
     setStatusBar(statusBar_);
-    new StatusHints(statusBar_); // owned by the status bar
+    statusHints_ = new StatusHints(statusBar_); // owned by the status bar
     announcer_ = new Announcer(statusBar_);
     announcer_->setObjectName(QStringLiteral("announcer"));
 }
@@ -230,6 +270,14 @@ void MainWindow::hideSortIndicator() {
     sortIndicator_->hide();
 }
 
+void MainWindow::searchFor(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    searchBox_->setText(text);
+    searchNext();
+}
+
 int MainWindow::currentRow() const {
     const QModelIndex current = placeList_->currentIndex();
     return current.isValid() ? current.row() : -1;
@@ -247,6 +295,15 @@ void MainWindow::setCurrentRow(int row) {
                                                   QItemSelectionModel::ClearAndSelect);
 }
 
+void MainWindow::showFoundRow(int row) {
+    const QModelIndex index = model_->index(row);
+    const bool inSight = placeList_->viewport()->rect().contains(placeList_->visualRect(index));
+    setCurrentRow(row);
+    if (!inSight) {
+        placeList_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    }
+}
+
 void MainWindow::searchNext() {
     const QString text = searchBox_->text();
     if (text.isEmpty()) {
@@ -257,6 +314,7 @@ void MainWindow::searchNext() {
         return; // blanks alone: nothing to look for
     }
     const SortOrder wanted = orderFor(key);
+    bool switched = false;
     if (wanted != model_->order()) {
         // Should the indicator fail, the order stays as it is and the search goes no further.
         if (!startSortIndicator()) {
@@ -265,33 +323,54 @@ void MainWindow::searchNext() {
         }
         model_->setOrder(wanted);
         setCurrentRow(0);
+        switched = true;
     }
     const int found = nextMatch(model_->list(), wanted, currentRow(), key);
     if (found >= 0) {
-        setCurrentRow(found);
+        showFoundRow(found);
     }
     // A search that stays on its only match finds nothing new, but the row is still the answer
     // and is told again.
     const int row = currentRow();
-    const bool onMatch =
-        row >= 0 && (rowMatches(model_->rowAt(row), wanted, key) ||
-                     (wanted == SortOrder::Name && laterWordMatches(model_->rowAt(row), key)));
-    if (found >= 0 || onMatch) {
+    const bool hit =
+        found >= 0 ||
+        (row >= 0 && (rowMatches(model_->rowAt(row), wanted, key) ||
+                      (wanted == SortOrder::Name && laterWordMatches(model_->rowAt(row), key))));
+    if (hit) {
         announceCurrentRow();
     } else {
         announceMiss(text);
     }
+    noteOutcome(hit, text, switched);
 }
 
 void MainWindow::announceCurrentRow() {
     const int row = currentRow();
     if (row >= 0) {
-        announcer_->announce(model_->index(row).data(Qt::AccessibleTextRole).toString());
+        // The row, then where it lies: a reader speaks the description after the name.
+        const QModelIndex index = model_->index(row);
+        announcer_->announce(index.data(Qt::AccessibleTextRole).toString(),
+                             index.data(Qt::AccessibleDescriptionRole).toString());
     }
 }
 
 void MainWindow::announceMiss(const QString& text) {
     announcer_->announce(tr("Niet gevonden: %1").arg(text));
+}
+
+void MainWindow::noteOutcome(bool found, const QString& text, bool orderSwitched) {
+    QString note;
+    if (found) {
+        note = model_->detailsAt(currentRow());
+    } else if (!orderSwitched) {
+        note = tr("Niet gevonden: %1").arg(text);
+    } else if (model_->order() == SortOrder::Postcode) {
+        // The first row is current now and might pass for an answer.
+        note = tr("Niet gevonden: %1 (nu op postcode)").arg(text);
+    } else {
+        note = tr("Niet gevonden: %1 (nu op gemeente)").arg(text);
+    }
+    statusHints_->showNote(note);
 }
 
 void MainWindow::moveCurrentRow(int key) {
@@ -323,6 +402,11 @@ void MainWindow::moveCurrentRow(int key) {
 }
 
 bool MainWindow::searchBoxKeyPressed(const QKeyEvent* key) {
+    // Ctrl+C with nothing selected in the box copies the current row, as in the list.
+    if (key->matches(QKeySequence::Copy) && !searchBox_->hasSelectedText()) {
+        placeList_->copyCurrentRow();
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -339,7 +423,20 @@ bool MainWindow::searchBoxKeyPressed(const QKeyEvent* key) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == searchBox_ && event->type() == QEvent::KeyPress) {
-        return searchBoxKeyPressed(static_cast<const QKeyEvent*>(event));
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        // What the last search did shows until the next key; Shift or Ctrl alone is none yet.
+        switch (key->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            break;
+        default:
+            statusHints_->dropNote();
+            break;
+        }
+        return searchBoxKeyPressed(key);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAction;
+class QCloseEvent;
 class QLineEdit;
 class QKeyEvent;
 class QStatusBar;
@@ -17,10 +18,12 @@ class FlatToolBar;
 class RowListModel;
 class RowListView;
 class SortIndicator;
+class StatusHints;
 
 // The main window: the search box, the list of postcodes and the tool bar. It loads the data
-// file when it is created, then creates its Info and Help dialog, and answers the search box's
-// keys.
+// file and its details when it is created, then creates its Info and Help dialog, and answers
+// the search box's keys. It opens where it was closed the last time, with the cool bar's
+// bands as they were.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -32,9 +35,14 @@ public:
 
     static QString defaultProgramFolder();
 
+    // Puts the text into the search box and searches for it, as if it were typed and Enter
+    // pressed; an empty text does nothing.
+    void searchFor(const QString& text);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void showHelp();
@@ -51,6 +59,9 @@ private:
     void createList();
     void createStatusBar();
     void loadRows(const QString& programFolder);
+    // The window's size and place and the bands' places, from the last run and for the next.
+    void restorePlace();
+    void savePlace() const;
 
     // Shows the sort indicator and plays frames 12 to 23 once; false when its clip cannot be
     // read.
@@ -59,6 +70,9 @@ private:
     int currentRow() const;
     // Selects a row and scrolls it into view; a row outside the list leaves none selected.
     void setCurrentRow(int row);
+    // Makes a found row current; one that was not wholly in sight comes to the middle of the
+    // list, so that the next matches show below it.
+    void showFoundRow(int row);
     // Moves the current row by Up, Down, Page Up or Page Down, within the list.
     void moveCurrentRow(int key);
     // Up and Down stop at the search box; Page Up and Page Down go on to it, which ignores
@@ -68,6 +82,9 @@ private:
     // in the search box.
     void announceCurrentRow();
     void announceMiss(const QString& text);
+    // Says in the status bar what the search did: where the place it found lies, or that it
+    // found nothing (and the list's new order when the search switched it).
+    void noteOutcome(bool found, const QString& text, bool orderSwitched);
 
     RowListModel* model_ = nullptr;
 
@@ -80,6 +97,7 @@ private:
     QLineEdit* searchBox_ = nullptr;
     RowListView* placeList_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
+    StatusHints* statusHints_ = nullptr;
     Announcer* announcer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
 };

@@ -32,8 +32,71 @@ void RowListModel::setOrder(SortOrder order) {
     endResetModel();
 }
 
+void RowListModel::setDetails(DetailsTable details) {
+    details_ = std::move(details);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0), index(rowCount() - 1),
+                         {Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+    }
+}
+
 std::string_view RowListModel::rowAt(int place) const {
     return list_.rows()[shownOrder()[static_cast<std::size_t>(place)]];
+}
+
+QString RowListModel::provinceName(Province province) {
+    switch (province) {
+    case Province::Antwerp:
+        return tr("Antwerpen");
+    case Province::Limburg:
+        return tr("Limburg");
+    case Province::EastFlanders:
+        return tr("Oost-Vlaanderen");
+    case Province::FlemishBrabant:
+        return tr("Vlaams-Brabant");
+    case Province::WestFlanders:
+        return tr("West-Vlaanderen");
+    case Province::WalloonBrabant:
+        return tr("Waals-Brabant");
+    case Province::Hainaut:
+        return tr("Henegouwen");
+    case Province::Liege:
+        return tr("Luik");
+    case Province::Luxembourg:
+        return tr("Luxemburg");
+    case Province::Namur:
+        return tr("Namen");
+    case Province::Brussels:
+        // The 19 municipalities belong to no province: the region stands in its place.
+        return tr("Brussels Hoofdstedelijk Gewest");
+    case Province::Organisation:
+        break;
+    }
+    return {};
+}
+
+QString RowListModel::detailsAt(int place) const {
+    const PlaceDetails* found = details_.find(rowAt(place));
+    if (!found) {
+        return {};
+    }
+    if (found->province == Province::Organisation) {
+        return tr("Bijzondere postcode");
+    }
+    // The municipality as the official list writes it, in whatever language that is.
+    return codepage::toScreen(found->municipality) + QStringLiteral(", ") +
+           provinceName(found->province);
+}
+
+QString RowListModel::toolTipAt(int place) const {
+    // The whole row, which the list may cut at its right edge, over where it lies. Rich text
+    // on lines that never wrap, so that a row holding "<" shows as it is.
+    QString text = codepage::toScreen(rowAt(place).substr(0, shownCharacters)).simplified();
+    text = text.toHtmlEscaped();
+    if (const QString details = detailsAt(place); !details.isEmpty()) {
+        text += QStringLiteral("<br>") + details.toHtmlEscaped();
+    }
+    return QStringLiteral("<p style=\"white-space:pre\">") + text + QStringLiteral("</p>");
 }
 
 int RowListModel::rowCount(const QModelIndex& parent) const {
@@ -52,6 +115,10 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         // As a person reads the row: "9000 Gent", not the blanks that line up the columns.
         return codepage::toScreen(rowAt(index.row()).substr(0, shownCharacters)).simplified();
+    case Qt::AccessibleDescriptionRole:
+        return detailsAt(index.row());
+    case Qt::ToolTipRole:
+        return toolTipAt(index.row());
     default:
         return {};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/placedetails.h"
 #include "core/postcodelist.h"
 
 #include <QAbstractListModel>
@@ -11,7 +12,8 @@ namespace kalvoro {
 
 // The rows of the data file as a list, in name order or in postcode order. Each row's bytes
 // are decoded for the screen only when a view asks for them, so a million rows cost nothing
-// until they are seen.
+// until they are seen. A row's main municipality and province, where the details file gives
+// them, are its tool tip and its description for a screen reader.
 class RowListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -24,6 +26,11 @@ public:
     // Shows these rows (at most maxRows), in name order.
     void setRows(PostcodeList rows);
 
+    // The municipality and province of the rows, looked up by each row's bytes; rows that it
+    // does not know have none.
+    void setDetails(DetailsTable details);
+    const DetailsTable& details() const { return details_; }
+
     // Shows the rows in the given order. A change of order resets the model: views forget
     // their current row and selection.
     void setOrder(SortOrder order);
@@ -35,6 +42,14 @@ public:
     const RowOrder& shownOrder() const { return list_.order(order_); }
     // The bytes of the row at a place of the list (0 to rowCount() - 1).
     std::string_view rowAt(int place) const;
+    // Where the row at a place of the list lies, in the window's language: "Beveren-Kruibeke-
+    // Zwijndrecht, Oost-Vlaanderen", "Oudergem, Brussels Hoofdstedelijk Gewest", or
+    // "Bijzondere postcode" for an organisation's code; empty when the details do not know
+    // the row.
+    QString detailsAt(int place) const;
+    // The row's tool tip: the whole row as a person reads it ("9130 Kallo") and its details
+    // below it, as rich text.
+    QString toolTipAt(int place) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -43,7 +58,10 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    static QString provinceName(Province province);
+
     PostcodeList list_;
+    DetailsTable details_;
     SortOrder order_ = SortOrder::Name;
 };
 

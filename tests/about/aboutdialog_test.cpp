@@ -344,17 +344,17 @@ private slots:
         QTest::newRow("info: Space on OK")
             << Mode::Info << false << int(Qt::Key_Space) << none << true;
         QTest::newRow("info: Esc on OK")
-            << Mode::Info << false << int(Qt::Key_Escape) << none << false;
+            << Mode::Info << false << int(Qt::Key_Escape) << none << true;
         QTest::newRow("help: Enter on OK")
             << Mode::Help << false << int(Qt::Key_Return) << none << true;
         QTest::newRow("help: Esc on OK")
-            << Mode::Help << false << int(Qt::Key_Escape) << none << false;
+            << Mode::Help << false << int(Qt::Key_Escape) << none << true;
         QTest::newRow("help: Enter in memo")
             << Mode::Help << true << int(Qt::Key_Return) << none << false;
         QTest::newRow("help: keypad Enter in memo")
             << Mode::Help << true << int(Qt::Key_Enter) << keypad << false;
         QTest::newRow("help: Esc in memo")
-            << Mode::Help << true << int(Qt::Key_Escape) << none << false;
+            << Mode::Help << true << int(Qt::Key_Escape) << none << true;
     }
 
     void keys() {
@@ -375,8 +375,10 @@ private slots:
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(dialog.isVisible(), !closes);
         if (closes) {
+            // Esc closes as the close box does; the keys that press OK accept.
             QCOMPARE(finished.size(), 1);
-            QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+            QCOMPARE(finished.first().first().toInt(),
+                     int(key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted));
         } else {
             QCOMPARE(finished.size(), 0);
         }
@@ -584,6 +586,7 @@ private slots:
         QFETCH(QList<Mode>, modes);
 
         AboutDialog dialog(mainWindow);
+        dialog.setListSource(QStringLiteral("bpost"), QStringLiteral("2025"));
         for (const Mode mode : modes) {
             dialog.prepare(mode);
             dialog.show();
@@ -605,7 +608,8 @@ private slots:
         QVERIFY(shows(QAccessible::StaticText, labelText("versionLabel")));
         QVERIFY(shows(QAccessible::Button, QStringLiteral("OK")));
         // Under the help text in Help mode.
-        for (const char* covered : {"descriptionLabel", "originLabel", "copyrightLabel"}) {
+        for (const char* covered :
+             {"descriptionLabel", "sourceLabel", "originLabel", "copyrightLabel"}) {
             QVERIFY2(shows(QAccessible::StaticText, labelText(covered)) != help, covered);
         }
         QCOMPARE(shows(QAccessible::StaticText, QStringLiteral("link naar https://kalvoro.be")),
@@ -616,9 +620,45 @@ private slots:
         dialog.hide();
     }
 
+    void infoNamesTheListsSource_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("shown"); // empty: no line at all
+        QTest::newRow("from the data") << "bpost"
+                                       << "2025"
+                                       << "Postcodes: bpost, 2025";
+        QTest::newRow("no details file") << ""
+                                         << "" << QString();
+        QTest::newRow("no edition") << "bpost"
+                                    << "" << QString();
+    }
+
+    // Info names where the postcodes come from, on a line of its own between the
+    // description and the text about the program, in the panel's small font.
+    void infoNamesTheListsSource() {
+        QFETCH(QString, source);
+        QFETCH(QString, edition);
+        QFETCH(QString, shown);
+        AboutDialog dialog(mainWindow);
+        dialog.setListSource(source, edition);
+        showPrepared(dialog, Mode::Info);
+        auto* label = control<QLabel>(dialog, "sourceLabel");
+        QCOMPARE(label->isVisible(), !shown.isEmpty());
+        QCOMPARE(label->text(), shown);
+        if (!shown.isEmpty()) {
+            const int descriptionBottom =
+                control<QLabel>(dialog, "descriptionLabel")->geometry().bottom();
+            QVERIFY(label->y() > descriptionBottom);
+            QVERIFY(label->geometry().bottom() < control<QLabel>(dialog, "originLabel")->y());
+            QCOMPARE(label->font().pixelSize(), 11);
+        }
+        dialog.hide();
+    }
+
     // The labels hidden in Help mode lie under the help text: showing them changes no pixel.
     void helpModeHidesOnlyWhatTheHelpTextCovers() {
         AboutDialog dialog(mainWindow);
+        dialog.setListSource(QStringLiteral("bpost"), QStringLiteral("2025"));
         dialog.prepare(Mode::Help);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -629,7 +669,7 @@ private slots:
                 hidden.append(label);
             }
         }
-        QCOMPARE(hidden.size(), 4);
+        QCOMPARE(hidden.size(), 5);
         for (QLabel* label : hidden) {
             label->show();
         }

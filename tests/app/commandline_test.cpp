@@ -1,6 +1,7 @@
 // The program's command line, run as a user would run it. The program gets no display at all:
 // an option that is answered must be answered before the application object needs one.
 
+#include "app/commandline.h"
 #include "app/version.h"
 
 #include <QDeadlineTimer>
@@ -106,6 +107,8 @@ private slots:
             QVERIFY2(run.out.startsWith(QStringLiteral("Gebruik: kalvoro")), qPrintable(run.out));
             QVERIFY(run.out.contains(QStringLiteral("--help")));
             QVERIFY(run.out.contains(QStringLiteral("--version")));
+            // It says what a text on the command line does.
+            QVERIFY(run.out.contains(QStringLiteral("kalvoro 9000, kalvoro gent.")));
             QVERIFY(run.out.endsWith(u'\n'));
         } else {
             QCOMPARE(run.out, expected);
@@ -147,13 +150,16 @@ private slots:
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("error");
         QTest::newRow("fr") << "fr_BE:nl"
-                            << "Usage\u00a0: kalvoro [option]\n"
+                            << "Usage\u00a0: kalvoro [option] [texte]\n"
                             << "kalvoro\u00a0: option inconnue --versoin\n";
         QTest::newRow("de") << "en_GB:de_BE"
-                            << "Aufruf: kalvoro [Option]\n"
+                            << "Aufruf: kalvoro [Option] [Text]\n"
                             << "kalvoro: unbekannte Option --versoin\n";
+        QTest::newRow("wa") << "wa_BE"
+                            << "Usage\u00a0: kalvoro [option] [texte]\n"
+                            << "kalvoro\u00a0: option inconnue --versoin\n";
         QTest::newRow("en") << "en_US"
-                            << "Gebruik: kalvoro [optie]\n"
+                            << "Gebruik: kalvoro [optie] [tekst]\n"
                             << "kalvoro: onbekende optie --versoin\n";
     }
     void speaksTheDesktopsLanguage() {
@@ -170,6 +176,29 @@ private slots:
         const Run errorRun = runProgram({QStringLiteral("--versoin")}, languages);
         QCOMPARE(errorRun.exitCode, 2);
         QVERIFY2(errorRun.err.startsWith(error + help), qPrintable(errorRun.err));
+    }
+
+    // What is left of the command line once the options and their values are taken out is
+    // searched for when the window opens.
+    void searchTextIsWhatIsNoOption_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << QStringList{} << QString();
+        QTest::newRow("a postcode") << QStringList{"9000"} << "9000";
+        QTest::newRow("a name with an accent") << QStringList{"Liège"} << "Liège";
+        QTest::newRow("words apart") << QStringList{"sint", "niklaas"} << "sint niklaas";
+        QTest::newRow("one quoted argument") << QStringList{"'s Gravenwezel"} << "'s Gravenwezel";
+        QTest::newRow("after Qt's option and its value")
+            << QStringList{"-style", "fusion", "gent"} << "gent";
+        QTest::newRow("among Qt's options")
+            << QStringList{"-style=fusion", "9000", "-reverse"} << "9000";
+        QTest::newRow("after --, what looks like an option") << QStringList{"--", "-5"} << "-5";
+    }
+    void searchTextIsWhatIsNoOption() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, text);
+        arguments.prepend(QStringLiteral("kalvoro"));
+        QCOMPARE(kalvoro::searchTextOf(arguments), text);
     }
 
     // The version is the one the Info panel shows ("Versie 2.0"): a plain dotted number.

@@ -32,6 +32,7 @@ const KeyNames keys[] = {
     {"Ctrl+C", "Ctrl+C", "Strg+C"},
     {"F1", "F1", "F1"},
     {"Ctrl+I", "Ctrl+I", "Strg+I"},
+    {"Esc", "Esc", "Esc"},
     {"Ctrl+Q", "Ctrl+Q", "Strg+Q"},
 };
 

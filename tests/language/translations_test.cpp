@@ -62,6 +62,7 @@ QMap<QString, QString> mainWindowTexts(const MainWindow& window) {
 
 QMap<QString, QString> dialogTexts(AboutDialog& dialog) {
     QMap<QString, QString> texts;
+    dialog.setListSource(QStringLiteral("bpost"), QStringLiteral("2025"));
     dialog.prepare(AboutDialog::Mode::Info);
     texts[QStringLiteral("info caption")] = dialog.windowTitle();
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
@@ -194,6 +195,8 @@ private slots:
         QTest::newRow("Dutch before French") << QStringList{"nl-BE", "fr-BE"} << "nl";
         QTest::newRow("French before Dutch") << QStringList{"fr", "nl"} << "fr";
         QTest::newRow("Swiss German") << QStringList{"de-CH"} << "de";
+        QTest::newRow("Walloon") << QStringList{"wa-BE", "wa"} << "fr";
+        QTest::newRow("Walloon after Dutch") << QStringList{"nl-BE", "wa-BE"} << "nl";
         QTest::newRow("none of ours") << QStringList{"en-US", "es"} << "nl";
         QTest::newRow("the C locale") << QStringList{"C"} << "nl";
         QTest::newRow("nothing") << QStringList{} << "nl";
@@ -241,6 +244,7 @@ private slots:
             {"productLabel", "Kalvoro"},
             {"versionLabel", "Versie " KALVORO_VERSION},
             {"descriptionLabel", "Snel Belgische postcodes en gemeenten opzoeken"},
+            {"sourceLabel", "Postcodes: bpost, 2025"},
             {"originLabel", "Dit programma is gratis en werd gemaakt tijdens een reeks "
                             "programmeercursussen. Meer informatie vindt u op de website van "
                             "Kalvoro:"},
@@ -314,6 +318,43 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(rowText(window, placeList(window)->currentIndex().row()),
                  QString("5030    Gembloux"));
+    }
+
+    // Where a found place lies, in the window's language: the province's name translated, the
+    // municipality as the official list writes it.
+    void placesLieInTheWindowsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("notes"); // Dalhem, Oudergem, an organisation, a miss
+        QTest::newRow("nl") << "nl"
+                            << QStringList{
+                                   "Dalhem, Luik", "Oudergem, Brussels Hoofdstedelijk Gewest",
+                                   "Bijzondere postcode", "Niet gevonden: 9999 (nu op postcode)"};
+        QTest::newRow("fr") << "fr"
+                            << QStringList{"Dalhem, Liège",
+                                           "Oudergem, Région de Bruxelles-Capitale",
+                                           "Code postal spécial",
+                                           "Introuvable\u00a0: 9999 (tri par code postal)"};
+        QTest::newRow("de") << "de"
+                            << QStringList{"Dalhem, Lüttich", "Oudergem, Region Brüssel-Hauptstadt",
+                                           "Sonderpostleitzahl",
+                                           "Nicht gefunden: 9999 (jetzt nach PLZ)"};
+    }
+    void placesLieInTheWindowsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, notes);
+        ProgramFolder folder({"4607    Dalhem", "1160    Auderghem", "0612    Sinterklaas"});
+        folder.writeDetails("kalvoro-details 1\tbpost\t2025\r\n"
+                            "4607    Dalhem\tDalhem\tLIE\r\n"
+                            "1160    Auderghem\tOudergem\tBRU\r\n"
+                            "0612    Sinterklaas\tSinterklaas\tORG\r\n");
+        application().setLanguage(language);
+        MainWindow window(folder.path());
+        QStringList shown;
+        for (const char* text : {"dalhem", "auderghem", "sinterklaas", "9999"}) {
+            search(window, QLatin1String(text));
+            shown << part<QStatusBar>(window, "statusBar")->currentMessage();
+        }
+        QCOMPARE(shown, notes);
     }
 
     // The catalogues as they are kept: every message translated and done, with what the

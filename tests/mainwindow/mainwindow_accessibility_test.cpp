@@ -103,6 +103,7 @@ private slots:
     void listReportsNoFocusWhileTheSearchBoxHasIt();
     void tabIntoTheListReportsTheCurrentCell();
     void rowsReadAsAPersonReadsThemWithoutHeaderNames();
+    void whereThePlaceLiesIsTheDescription();
     void commandKeysOpenTheDialogInItsMode_data();
     void commandKeysOpenTheDialogInItsMode();
     void toolButtonsReportTheirKeys_data();
@@ -250,6 +251,48 @@ void MainWindowAccessibilityTest::rowsReadAsAPersonReadsThemWithoutHeaderNames()
             QCOMPARE(child->text(QAccessible::Name), QString());
         }
     }
+}
+
+// A reader hears the row as before, then where the place lies: the row's description in the
+// list, and the announcement's after a search or a movement key in the search box.
+void MainWindowAccessibilityTest::whereThePlaceLiesIsTheDescription() {
+    ProgramFolder folder({"9000    Gent", "9030    Mariakerke", "5030    Gembloux"});
+    folder.writeDetails("kalvoro-details 1\tbpost\t2025\r\n"
+                        "9000    Gent\tGent\tOVL\r\n"
+                        "9030    Mariakerke\tGent\tOVL\r\n");
+    ErrorBoxCatcher errors;
+    MainWindow window(folder.path());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    searchBox(window)->setFocus();
+    const QString gent = QStringLiteral("Gent, Oost-Vlaanderen");
+    QCOMPARE(cellAt(window, 1)->text(QAccessible::Name), QStringLiteral("9030 Mariakerke"));
+    QCOMPARE(cellAt(window, 1)->text(QAccessible::Description), gent);
+    QCOMPARE(cellAt(window, 2)->text(QAccessible::Description), QString()); // none known
+
+    QAccessibleInterface* announcer =
+        accessible(window.findChild<kalvoro::Announcer*>("announcer"));
+    struct Step {
+        Press press;
+        QString name;
+        QString description;
+    };
+    const QList<Step> steps = {
+        {enter("maria"), "9030 Mariakerke", gent},
+        {key(Qt::Key_Up), "9000 Gent", gent},
+        {enter("gemb"), "5030 Gembloux", QString()},
+        {enter("zzzz"), "Niet gevonden: zzzz", QString()},
+    };
+    for (const Step& step : steps) {
+        AccessibilitySpy spy;
+        press(searchBox(window), {step.press});
+        QCOMPARE(spy.names(QAccessible::ObjectShow, QAccessible::Notification),
+                 QStringList{step.name});
+        QCOMPARE(announcer->text(QAccessible::Name), step.name);
+        QCOMPARE(announcer->text(QAccessible::Description), step.description);
+    }
+    QVERIFY(errors.texts.isEmpty());
 }
 
 void MainWindowAccessibilityTest::commandKeysOpenTheDialogInItsMode_data() {

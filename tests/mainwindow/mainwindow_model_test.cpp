@@ -555,6 +555,7 @@ void MainWindowModelTest::randomSessionsFollowTheRules() {
 
 int main(int argc, char** argv) {
     kalvoro::Application app(argc, argv);
+    SettingsAside settings;
     // QtTest ends a test function after five minutes, and a long run keeps each data set
     // going for as long as it is told: give each one that time and ten minutes more.
     if (const int seconds = fromEnvironment("KALVORO_MODEL_SECONDS", 0); seconds > 0) {

@@ -8,7 +8,10 @@
 
 #include "mainwindow/rowlistview.h"
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QToolButton>
 
 namespace {
 
@@ -28,6 +31,22 @@ private:
     int key_;
 };
 
+QString statusText(const MainWindow& window) {
+    return part<QStatusBar>(window, "statusBar")->currentMessage();
+}
+
+// Rows with their details, and the details file beside them.
+const QList<QByteArray> detailedPlaces = {"9130    Kallo", "4607    Dalhem", "1000    Brussel"};
+const QByteArray wholeDetails = "kalvoro-details 1\tbpost\t2025\r\n"
+                                "9130    Kallo\tBeveren-Kruibeke-Zwijndrecht\tOVL\r\n"
+                                "4607    Dalhem\tDalhem\tLIE\r\n"
+                                "1000    Brussel\tBrussel\tBRU\r\n";
+
+// The rows' places in the list: a row's y in the viewport, and the middle of the viewport.
+int rowMiddle(const kalvoro::RowListView* list, int row) {
+    return list->visualRect(list->model()->index(row, 0)).center().y();
+}
+
 } // namespace
 
 class MainWindowSearchTest : public QObject {
@@ -46,6 +65,14 @@ private slots:
     void keysMoveTheSelection();
     void keysOnAnEmptyListChangeNothing();
     void otherKeysEditTheBoxAndLeaveTheList();
+    void statusBarSaysWhatTheSearchDid_data();
+    void statusBarSaysWhatTheSearchDid();
+    void statusLastsUntilTheNextKeyOrAHint();
+    void detailsFileFaultsCostTheDetailsAlone_data();
+    void detailsFileFaultsCostTheDetailsAlone();
+    void foundRowOutOfSightComesToTheMiddle();
+    void searchForIsTypingAndEnter_data();
+    void searchForIsTypingAndEnter();
 };
 
 void MainWindowSearchTest::searchWithTheRealData() {
@@ -308,6 +335,198 @@ void MainWindowSearchTest::otherKeysEditTheBoxAndLeaveTheList() {
     QCOMPARE(searchBox(window)->text(), QStringLiteral("ent"));
     QCOMPARE(searchBox(window)->cursorPosition(), 2);
     QCOMPARE(currentRow(window), 1);
+}
+
+void MainWindowSearchTest::statusBarSaysWhatTheSearchDid_data() {
+    QTest::addColumn<QStringList>("searches"); // one after the other; the last one's text counts
+    QTest::addColumn<QString>("status");
+    QTest::newRow("a place: its municipality and province")
+        << QStringList{"kallo"} << "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen";
+    QTest::newRow("a municipality of its own") << QStringList{"dalhem"} << "Dalhem, Luik";
+    QTest::newRow("an other name: that of its place") << QStringList{"lüttich"} << "Liège, Luik";
+    QTest::newRow("Brussels: the region")
+        << QStringList{"auderghem"} << "Oudergem, Brussels Hoofdstedelijk Gewest";
+    QTest::newRow("an organisation's code") << QStringList{"0612"} << "Bijzondere postcode";
+    QTest::newRow("the only match again") << QStringList{"0612", "0612"} << "Bijzondere postcode";
+    QTest::newRow("a miss") << QStringList{"zzzz"} << "Niet gevonden: zzzz";
+    QTest::newRow("a miss after a hit")
+        << QStringList{"kallo", "kallox"} << "Niet gevonden: kallox";
+    QTest::newRow("a miss in the order shown")
+        << QStringList{"9000", "9999"} << "Niet gevonden: 9999";
+    QTest::newRow("a miss that switched to postcodes")
+        << QStringList{"9999"} << "Niet gevonden: 9999 (nu op postcode)";
+    QTest::newRow("a miss that switched to names")
+        << QStringList{"9000", "99999"} << "Niet gevonden: 99999 (nu op gemeente)";
+    QTest::newRow("a hit after a miss") << QStringList{"zzzz", "dalhem"} << "Dalhem, Luik";
+}
+
+void MainWindowSearchTest::statusBarSaysWhatTheSearchDid() {
+    QFETCH(QStringList, searches);
+    QFETCH(QString, status);
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QString& text : searches) {
+        search(window, text);
+    }
+    QCOMPARE(statusText(window), status);
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowSearchTest::statusLastsUntilTheNextKeyOrAHint() {
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLineEdit* box = searchBox(window);
+    const QString boxHint = QStringLiteral("Typ (gedeelte van) het gezochte en druk ENTER");
+    const auto pointAt = [](QWidget* control) {
+        QTest::mouseMove(control, control->rect().center());
+        QCoreApplication::processEvents();
+        QTest::qWait(1);
+    };
+    pointAt(box);
+    QTRY_COMPARE(statusText(window), boxHint);
+
+    search(window, QStringLiteral("kallo"));
+    const QString kallo = QStringLiteral("Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen");
+    QCOMPARE(statusText(window), kallo);
+    // The pointer moving over the same control, Shift or Ctrl on their own: still there.
+    QTest::mouseMove(box, box->rect().center() + QPoint(5, 0));
+    QTest::keyPress(box, Qt::Key_Shift);
+    QTest::keyRelease(box, Qt::Key_Shift);
+    QTest::keyPress(box, Qt::Key_Control);
+    QTest::keyRelease(box, Qt::Key_Control);
+    QTest::qWait(20);
+    QCOMPARE(statusText(window), kallo);
+    // The next key gives the hint under the pointer back.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(statusText(window), boxHint);
+
+    // A hint elsewhere replaces what the search said; after it, the pointer's way goes on.
+    search(window, QStringLiteral("zzzz"));
+    QCOMPARE(statusText(window), QStringLiteral("Niet gevonden: zzzz"));
+    pointAt(part<QToolButton>(window, "exitButton"));
+    QTRY_COMPARE(statusText(window), QStringLiteral("Verlaat dit programma"));
+    pointAt(placeList(window)->viewport());
+    QTRY_COMPARE(statusText(window), QString());
+    // Over a control without a hint, a key still ends the note.
+    search(window, QStringLiteral("zzzz"));
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(statusText(window), QString());
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowSearchTest::detailsFileFaultsCostTheDetailsAlone_data() {
+    QTest::addColumn<QByteArray>("details"); // null: no file
+    QTest::addColumn<QString>("kallo");
+    QTest::addColumn<QString>("brussel");
+    const QString kallo = QStringLiteral("Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen");
+    const QString brussel = QStringLiteral("Brussel, Brussels Hoofdstedelijk Gewest");
+    QTest::newRow("whole") << wholeDetails << kallo << brussel;
+    QTest::newRow("missing") << QByteArray() << QString() << QString();
+    QTest::newRow("empty") << QByteArray("") << QString() << QString();
+    QTest::newRow("cut in its last line")
+        << wholeDetails.left(wholeDetails.size() - 8) << kallo << QString();
+    QTest::newRow("a line broken")
+        << QByteArray(wholeDetails).replace("\tOVL", "\tXYZ") << QString() << brussel;
+    QTest::newRow("another version of the format")
+        << QByteArray(wholeDetails).replace("details 1", "details 2") << QString() << QString();
+    QTest::newRow("not text at all")
+        << QByteArray("\x00\xFF\x01\r\n\x00\t\t\r\n", 9) << QString() << QString();
+}
+
+void MainWindowSearchTest::detailsFileFaultsCostTheDetailsAlone() {
+    QFETCH(QByteArray, details);
+    QFETCH(QString, kallo);
+    QFETCH(QString, brussel);
+    ProgramFolder folder(detailedPlaces);
+    if (!details.isNull()) {
+        folder.writeDetails(details);
+    }
+    ErrorBoxCatcher errors;
+    MainWindow window(folder.path());
+    QCOMPARE(placeList(window)->model()->rowCount(), 3);
+    search(window, QStringLiteral("kallo"));
+    QCOMPARE(rowText(window, currentRow(window)), QStringLiteral("9130    Kallo"));
+    QCOMPARE(statusText(window), kallo);
+    search(window, QStringLiteral("brussel"));
+    QCOMPARE(rowText(window, currentRow(window)), QStringLiteral("1000    Brussel"));
+    QCOMPARE(statusText(window), brussel);
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowSearchTest::foundRowOutOfSightComesToTheMiddle() {
+    QList<QByteArray> rows;
+    for (int i = 0; i < 60; ++i) {
+        rows << QByteArray::number(1000 + i) + "    Plaats";
+    }
+    ProgramFolder folder(rows);
+    ErrorBoxCatcher errors;
+    MainWindow window(folder.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    kalvoro::RowListView* list = placeList(window);
+    const int middle = list->viewport()->height() / 2;
+    const int rowHeight = list->rowHeight();
+
+    // Below the rows in sight: into the middle (the list scrolls by whole rows), with the rows
+    // after it below.
+    search(window, QStringLiteral("1030"));
+    QCOMPARE(currentRow(window), 30);
+    QVERIFY2(qAbs(rowMiddle(list, 30) - middle) <= rowHeight,
+             qPrintable(QString::number(rowMiddle(list, 30))));
+    // In sight already: nothing moves.
+    const int scrolled = list->verticalScrollBar()->value();
+    search(window, QStringLiteral("1032"));
+    QCOMPARE(currentRow(window), 32);
+    QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+    // Above the rows in sight, after the search went round the end.
+    search(window, QStringLiteral("1010"));
+    QCOMPARE(currentRow(window), 10);
+    QVERIFY(qAbs(rowMiddle(list, 10) - middle) <= rowHeight);
+    // Near the end the list scrolls no further than its last row.
+    search(window, QStringLiteral("1059"));
+    QCOMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(59, 0))));
+    // Up and Down keep the rows where they are, as a list box does.
+    const int atEnd = list->verticalScrollBar()->value();
+    QTest::keyClick(searchBox(window), Qt::Key_Up);
+    QCOMPARE(list->verticalScrollBar()->value(), atEnd);
+}
+
+void MainWindowSearchTest::searchForIsTypingAndEnter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("row"); // empty: none
+    QTest::addColumn<bool>("byPostcode");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("a postcode") << "9000"
+                                << "9000    Gand" << true << "Gent, Oost-Vlaanderen";
+    QTest::newRow("a name") << "kallo"
+                            << "9120    Kallo" << false
+                            << "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen";
+    QTest::newRow("a miss") << "zzzz"
+                            << "2970    's Gravenwezel" << false << "Niet gevonden: zzzz";
+    QTest::newRow("nothing") << ""
+                             << "2970    's Gravenwezel" << false << "";
+}
+
+void MainWindowSearchTest::searchForIsTypingAndEnter() {
+    QFETCH(QString, text);
+    QFETCH(QString, row);
+    QFETCH(bool, byPostcode);
+    QFETCH(QString, status);
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.searchFor(text);
+    QCOMPARE(searchBox(window)->text(), text);
+    QCOMPARE(rowText(window, currentRow(window)), row);
+    QCOMPARE(codesAscending(window), byPostcode);
+    QCOMPARE(statusText(window), status);
+    QVERIFY(errors.texts.isEmpty());
 }
 
 KALVORO_WINDOW_TEST_MAIN(MainWindowSearchTest)

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
@@ -19,6 +21,9 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // What one test's window saved is no other test's start.
+    void cleanup() { forgetWindowSettings(); }
+
     void opensWithItsControlsInPlace();
     void widerWindowStretchesOnlyTheBoxAndTheList();
     void tabMovesBetweenSearchBoxAndList_data();
@@ -33,7 +38,37 @@ private slots:
     void everyWayOfClosingTakesOnePath();
     void windowGoesBeforeTheListItShows();
     void bandDraggedToTheOtherRowGivesTheListMoreRoom();
+    void noBandDragHidesTheToolButtons_data();
+    void noBandDragHidesTheToolButtons();
+    void windowOpensAsItWasClosed();
+    void windowSavedOffTheScreensComesBackOnOne();
+    void unreadableSettingsOpenTheWindowAsNew_data();
+    void unreadableSettingsOpenTheWindowAsNew();
 };
+
+namespace {
+
+// Drags a band by its gripper to a point of the cool bar and lets it go there.
+void dragBand(kalvoro::CoolBand* band, const QPoint& to) {
+    const QPoint grip(4, band->height() / 2);
+    QTest::mousePress(band, Qt::LeftButton, {}, grip);
+    const QPoint drop = band->mapFrom(band->parentWidget(), to);
+    QMouseEvent move(QEvent::MouseMove, QPointF(drop), band->mapToGlobal(QPointF(drop)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(band, &move);
+    QTest::mouseRelease(band, Qt::LeftButton, {}, drop);
+}
+
+// The part of a control that the window shows: clipped by every widget it lies in.
+QRect shownPart(const QWidget* control, const QWidget* window) {
+    QRect shown = control->rect();
+    for (const QWidget* w = control; w != window; w = w->parentWidget()) {
+        shown = shown.translated(w->pos()).intersected(w->parentWidget()->rect());
+    }
+    return shown;
+}
+
+} // namespace
 
 void MainWindowTest::opensWithItsControlsInPlace() {
     ErrorBoxCatcher errors;
@@ -338,6 +373,119 @@ void MainWindowTest::bandDraggedToTheOtherRowGivesTheListMoreRoom() {
     QCOMPARE(bar->rows().size(), 2);
     QCOMPARE(bar->height(), 77);
     QTRY_COMPARE(placeList(window)->height(), listHeight);
+}
+
+void MainWindowTest::noBandDragHidesTheToolButtons_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QPoint>("drop"); // in the cool bar
+    QTest::addColumn<int>("rows");
+    // Where the row has no room for both, it breaks in two again.
+    QTest::newRow("narrowest, search band left of the tool bar") << 262 << QPoint(6, 10) << 2;
+    QTest::newRow("narrowest, search band right of the tool bar") << 262 << QPoint(250, 10) << 2;
+    QTest::newRow("narrowest, search band above the tool bar") << 262 << QPoint(50, 1) << 2;
+    QTest::newRow("wide, search band left of the tool bar") << 600 << QPoint(6, 10) << 1;
+    QTest::newRow("just wide enough, right of it") << 339 << QPoint(300, 10) << 1;
+    QTest::newRow("one pixel too narrow, right of it") << 338 << QPoint(300, 10) << 2;
+}
+
+void MainWindowTest::noBandDragHidesTheToolButtons() {
+    QFETCH(int, width);
+    QFETCH(QPoint, drop);
+    QFETCH(int, rows);
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(width, 253);
+    QTRY_COMPARE(placeList(window)->width(), width);
+    kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
+    dragBand(bar->rows()[1].first(), drop);
+    QCOMPARE(bar->rows().size(), rows);
+
+    for (const char* name : {"helpButton", "infoButton", "exitButton"}) {
+        const auto* button = part<QToolButton>(window, name);
+        QVERIFY2(button->isVisible(), name);
+        QCOMPARE(shownPart(button, &window).size(), QSize(41, 38));
+    }
+    // The search box keeps room for a postcode and more.
+    QVERIFY(shownPart(searchBox(window), &window).width() >= 64);
+}
+
+void MainWindowTest::windowOpensAsItWasClosed() {
+    ErrorBoxCatcher errors;
+    QRect closedAt;
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(40, 50, 500, 320);
+        QTRY_COMPARE(placeList(window)->width(), 500);
+        kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
+        dragBand(bar->rows()[1].first(), QPoint(400, 10)); // beside the tool bar
+        QCOMPARE(bar->rows().size(), 1);
+        closedAt = window.geometry();
+        window.close();
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry(), closedAt);
+    const kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
+    QCOMPARE(bar->rows().size(), 1);
+    QCOMPARE(bar->rows()[0].first()->control()->objectName(), QStringLiteral("toolBar"));
+    QCOMPARE(bar->rows()[0].last()->control(), searchBox(window));
+    QCOMPARE(placeList(window)->height(), 320 - bar->height() - 19);
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowTest::windowSavedOffTheScreensComesBackOnOne() {
+    ErrorBoxCatcher errors;
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Where a second screen was, on the right, before it was unplugged.
+        const QRect screen = window.screen()->geometry();
+        window.move(screen.right() + 400, screen.top() + 100);
+        window.close();
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Qt's own check puts it back: all of its inside on the screen (of the frame, Qt's guess).
+    QVERIFY2(window.screen()->availableGeometry().contains(window.geometry()),
+             qPrintable(QDebug::toString(window.geometry())));
+    QCOMPARE(window.size(), QSize(262, 253));
+}
+
+void MainWindowTest::unreadableSettingsOpenTheWindowAsNew_data() {
+    QTest::addColumn<QVariant>("geometry");
+    QTest::addColumn<QVariant>("bands");
+    QTest::newRow("junk") << QVariant(QByteArray("junk")) << QVariant(QStringLiteral("x;y"));
+    QTest::newRow("a band twice") << QVariant() << QVariant(QStringLiteral("0;0"));
+    QTest::newRow("a band missing") << QVariant() << QVariant(QStringLiteral("1"));
+    QTest::newRow("a band unknown") << QVariant() << QVariant(QStringLiteral("0;1;2"));
+    QTest::newRow("an empty row") << QVariant() << QVariant(QStringLiteral("0;;1"));
+}
+
+void MainWindowTest::unreadableSettingsOpenTheWindowAsNew() {
+    QFETCH(QVariant, geometry);
+    QFETCH(QVariant, bands);
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kalvoro"),
+                           QStringLiteral("Kalvoro"));
+        settings.setValue(QStringLiteral("window/geometry"), geometry);
+        settings.setValue(QStringLiteral("window/bands"), bands);
+    }
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(262, 253));
+    const kalvoro::CoolBar* bar = part<kalvoro::CoolBar>(window, "coolBar");
+    QCOMPARE(bar->rows().size(), 2);
+    QCOMPARE(bar->rows()[1].first()->control(), searchBox(window));
+    QVERIFY(errors.texts.isEmpty());
 }
 
 KALVORO_WINDOW_TEST_MAIN(MainWindowTest)

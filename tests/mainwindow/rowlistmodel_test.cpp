@@ -55,6 +55,7 @@ private slots:
     void ordersUnderTheModelTester();
     void rowsReadAsAPersonWritesThem();
     void noHeadersAndNothingOutsideTheRows();
+    void detailsFollowTheirRowInEitherOrder();
 };
 
 void RowListModelTest::ordersUnderTheModelTester_data() {
@@ -117,6 +118,34 @@ void RowListModelTest::noHeadersAndNothingOutsideTheRows() {
     QVERIFY(!model.data(QModelIndex()).isValid());
     QVERIFY(!model.data(model.index(0), Qt::DecorationRole).isValid());
     QCOMPARE(model.rowCount(model.index(0)), 0); // a list: rows have no children
+}
+
+// A row's details are found by its bytes, so they stay with it whatever order shows it; new
+// details are told to the views.
+void RowListModelTest::detailsFollowTheirRowInEitherOrder() {
+    RowListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setRows(
+        listOf({"9130    Kallo", "1160    Auderghem", "1160    Oudergem", "0612    Sint"}));
+    QSignalSpy changed(&model, &RowListModel::dataChanged);
+    model.setDetails(kalvoro::DetailsTable::parse("kalvoro-details 1\tbpost\t2025\r\n"
+                                                  "9130    Kallo\tBeveren\tOVL\r\n"
+                                                  "1160    Auderghem\tOudergem\tBRU\r\n"
+                                                  "0612    Sint\tSint\tORG\r\n"));
+    QCOMPARE(changed.count(), 1);
+    const QStringList expected = {"Beveren, Oost-Vlaanderen",
+                                  "Oudergem, Brussels Hoofdstedelijk Gewest", "",
+                                  "Bijzondere postcode"};
+    const QStringList rows = shown(model);
+    for (const SortOrder order : {SortOrder::Postcode, SortOrder::Name}) {
+        model.setOrder(order);
+        for (int i = 0; i < model.rowCount(); ++i) {
+            const int inFile = int(rows.indexOf(model.index(i).data().toString()));
+            QCOMPARE(model.detailsAt(i), expected[inFile]);
+            QCOMPARE(model.index(i).data(Qt::AccessibleDescriptionRole).toString(),
+                     expected[inFile]);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(RowListModelTest)

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStringList>
 #include <QTest>
 
@@ -16,16 +17,37 @@
 
 using kalvoro::MainWindow;
 
+// The window keeps its place in the user's settings; a test program keeps them in a folder of
+// its own instead, empty when it starts, and never meets the user's.
+class SettingsAside {
+public:
+    SettingsAside() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdU16String(dir_.path().u16string()));
+    }
+
+private:
+    kalvoro::test::TempDir dir_;
+};
+
+// What a window saved when it closed, forgotten again.
+inline void forgetWindowSettings() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kalvoro"),
+              QStringLiteral("Kalvoro"))
+        .clear();
+}
+
 // Runs a QtTest class under the program's own application object.
 #define KALVORO_WINDOW_TEST_MAIN(TestClass)                                                        \
     int main(int argc, char** argv) {                                                              \
         kalvoro::Application app(argc, argv);                                                      \
+        SettingsAside settings;                                                                    \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
 
 // A program folder of its own holding a postc.dat with the given rows (Windows-1252 bytes,
-// CR LF), or none.
+// CR LF), or none; and a details file when one is written.
 class ProgramFolder {
 public:
     explicit ProgramFolder(const QList<QByteArray>& rows) {
@@ -36,6 +58,11 @@ public:
         dir_.write("postc.dat", text);
     }
     ProgramFolder() = default; // no data file at all
+
+    // postc-details.dat with exactly these bytes.
+    void writeDetails(const QByteArray& bytes) const {
+        dir_.write("postc-details.dat", bytes.toStdString());
+    }
 
     QString path() const { return QString::fromStdU16String(dir_.path().u16string()); }
 
