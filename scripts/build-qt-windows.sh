@@ -53,6 +53,16 @@ source_dir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n1)
 # its DirectWrite font database only with Direct2D, but the windows platform plugin refers to
 # it whenever DirectWrite is on, and fails to link. The plugin then uses its GDI font
 # database, which has been its default all along.
+# The Widgets the program never shows, each looked for in src/ and tests/: left out, they cost
+# no build time. (The item views, the main window with its tool and status bars, the dialogs,
+# the line and plain-text edits, the buttons and the menus stay, and so do the input dialog and
+# the tab widget, which the Windows Vista style refers to whatever is configured.)
+unused_widgets=(graphicsview=OFF mdiarea=OFF dockwidget=OFF calendarwidget=OFF
+    datetimeedit=OFF wizard=OFF colordialog=OFF fontdialog=OFF fontcombobox=OFF filedialog=OFF
+    progressdialog=OFF errormessage=OFF splashscreen=OFF lcdnumber=OFF dial=OFF
+    keysequenceedit=OFF syntaxhighlighter=OFF toolbox=OFF undoview=OFF columnview=OFF
+    datawidgetmapper=OFF commandlinkbutton=OFF textbrowser=OFF treewidget=OFF listwidget=OFF
+    tablewidget=OFF)
 cmake -S "$source_dir" -B "$work/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release \
@@ -71,6 +81,7 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja -Wno-dev \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON \
+    "${unused_widgets[@]/#/-DFEATURE_}" \
     -DFEATURE_style_windows=ON -DFEATURE_style_fusion=ON
 
 cmake --build "$work/build" -j"$(nproc)"
