@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
     }
     const auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("placeList"));
     std::printf("rows: %d\n", list->model()->rowCount());
-    std::printf("row height: %d\n", list->sizeHintForRow(0));
+    // The height the view lays its rows out at (a size hint is only what a row would ask for).
+    const QModelIndex first = list->model()->index(0, 0);
+    std::printf("row height: %d\n", first.isValid() ? list->visualRect(first).height() : 0);
     std::printf("font: %s\n", QFontInfo(window.font()).family().toUtf8().constData());
     return 0;
 }
