@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "app/textout.h"
 #include "app/version.h"
 #include "language/translations.h"
 
@@ -72,7 +73,7 @@ class Texts {
 public:
     Texts() { language::loadProgramCatalogue(translator_, language::ofDesktop()); }
 
-    QByteArray operator()(const char* source, const QString& argument = {}) const {
+    QString operator()(const char* source, const QString& argument = {}) const {
         QString text = translator_.translate(context, source);
         if (text.isEmpty()) {
             text = QString::fromUtf8(source);
@@ -80,7 +81,7 @@ public:
         if (!argument.isNull()) {
             text = text.arg(argument);
         }
-        return text.toLocal8Bit();
+        return text;
     }
 
 private:
@@ -126,7 +127,6 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
 
     const Texts texts;
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-        useCallersConsole();
         // The option as typed, with its dashes.
         QString typed = unknown.first();
         for (const QString& argument : arguments.mid(1)) {
@@ -138,13 +138,12 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
             }
         }
         useCallersConsole();
-        std::fputs(texts(unknownOptionText, typed).constData(), stderr);
-        std::fputs(texts(helpText).constData(), stderr);
+        writeText(stderr, texts(unknownOptionText, typed) + texts(helpText));
         return 2;
     }
     if (parser.isSet(QStringLiteral("help"))) {
         useCallersConsole();
-        std::fputs(texts(helpText).constData(), stdout);
+        writeText(stdout, texts(helpText));
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {

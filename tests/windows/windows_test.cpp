@@ -1,12 +1,19 @@
 // What only Windows does at start-up: the data file's place beside the program file, whatever
-// the folder is called and wherever it lies, named with backslashes in the error box; and the
-// row height that the system's Arial, or the font it gives in its place, yields.
+// the folder is called and wherever it lies, named with backslashes in the error box; the
+// row height that the system's Arial, or the font it gives in its place, yields; and the
+// command line's texts as a console and a pipe get them.
+#include "app/textout.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+#include <string>
+
+#include <io.h>
 #include <windows.h>
 
 namespace {
@@ -166,6 +173,48 @@ private slots:
         QCOMPARE(start.errors, QStringList());
         qInfo("Arial resolved to %s", qPrintable(start.font));
         QCOMPARE(start.rowHeight, 15);
+    }
+
+    // The help in French or German reads right in cmd.exe, which shows the OEM code page (850
+    // in Belgium) where a program's narrow text is in the ANSI one (1252): a console gets the
+    // text as characters, and a file or a pipe gets it as UTF-8.
+    void textReadsRightInAConsoleAndAPipe() {
+        const QString text = QStringLiteral("Usage\u00a0: fen\u00eatre, \u00d6ffnet, ENTR\u00c9E");
+
+        HANDLE readEnd = nullptr;
+        HANDLE writeEnd = nullptr;
+        QVERIFY(CreatePipe(&readEnd, &writeEnd, nullptr, 0));
+        std::FILE* pipe = _fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(writeEnd), 0), "wb");
+        QVERIFY(pipe);
+        kalvoro::writeText(pipe, text);
+        std::fclose(pipe);
+        QByteArray piped(256, '\0');
+        DWORD read = 0;
+        ReadFile(readEnd, piped.data(), static_cast<DWORD>(piped.size()), &read, nullptr);
+        CloseHandle(readEnd);
+        QCOMPARE(piped.left(static_cast<int>(read)), text.toUtf8());
+
+        // A console of the test's own, in the OEM code page, read back character by character.
+        FreeConsole();
+        QVERIFY(AllocConsole());
+        SetConsoleOutputCP(850);
+        const HANDLE screen =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        QVERIFY(screen != INVALID_HANDLE_VALUE);
+        CONSOLE_SCREEN_BUFFER_INFO before;
+        QVERIFY(GetConsoleScreenBufferInfo(screen, &before));
+        std::FILE* console = _fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(screen), 0), "w");
+        QVERIFY(console);
+        kalvoro::writeText(console, text);
+        std::fflush(console);
+        std::wstring shown(static_cast<std::size_t>(text.size()), L' ');
+        DWORD got = 0;
+        ReadConsoleOutputCharacterW(screen, shown.data(), static_cast<DWORD>(shown.size()),
+                                    before.dwCursorPosition, &got);
+        std::fclose(console);
+        FreeConsole();
+        QCOMPARE(QString::fromStdWString(shown.substr(0, got)), text);
     }
 };
 
