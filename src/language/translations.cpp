@@ -35,8 +35,10 @@ bool language::loadProgramCatalogue(QTranslator& translator, const QString& lang
 }
 
 bool language::loadQtCatalogue(QTranslator& translator, const QString& language) {
-    return translator.load(QStringLiteral("qtbase_") + language,
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const QString name = QStringLiteral("qtbase_") + language;
+    // Qt's folder, or compiled in where Qt has none beside the program (Windows).
+    return translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+           translator.load(name, QStringLiteral(":/i18n"));
 }
 
 Translations::Translations(const QString& language) : language_(language) {

@@ -27,9 +27,10 @@ QString ofDesktop();
 // which needs none, or when the catalogue is missing.
 bool loadProgramCatalogue(QTranslator& translator, const QString& language);
 
-// Loads Qt's own translations (qtbase_<language>.qm from Qt's translations folder) into the
-// translator, so that standard texts such as the search box's context menu speak the same
-// language; false where Qt's translations are not installed.
+// Loads Qt's own translations (qtbase_<language>.qm from Qt's translations folder, or compiled
+// in under ":/i18n/" in the Windows program) into the translator, so that standard texts such
+// as the search box's context menu speak the same language; false where Qt's translations are
+// not installed.
 bool loadQtCatalogue(QTranslator& translator, const QString& language);
 
 } // namespace language

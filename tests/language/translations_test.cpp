@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -23,6 +25,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QXmlStreamReader>
+
+#include <memory>
 
 using kalvoro::AboutDialog;
 namespace language = kalvoro::language;
@@ -387,7 +391,8 @@ private slots:
     }
 
     // Qt's own texts, such as the search box's context menu, speak the window's language,
-    // Dutch included, wherever Qt's translations are installed.
+    // Dutch included, wherever Qt's translations are installed, and always on Windows, where
+    // they are compiled in.
     void qtsOwnTextsFollow_data() {
         QTest::addColumn<QString>("language");
         QTest::newRow("nl") << "nl";
@@ -398,12 +403,21 @@ private slots:
         QFETCH(QString, language);
         QTranslator probe;
         if (!language::loadQtCatalogue(probe, language)) {
+#ifdef Q_OS_WIN
+            QFAIL("Qt's catalogue is not compiled in");
+#else
             QSKIP("Qt's translations are not installed here");
+#endif
         }
         application().setLanguage(language);
         const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
         QVERIFY2(undo != QLatin1String("&Undo"), qPrintable(undo));
         QCOMPARE(undo, probe.translate("QLineEdit", "&Undo"));
+        // ...as the search box's right-click menu shows it.
+        QLineEdit box;
+        const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        QVERIFY2(menu->actions().first()->text().startsWith(undo),
+                 qPrintable(menu->actions().first()->text()));
     }
 
     // The dialog's sizes are made for Dutch; no text may be cut in either mode, in any language.
