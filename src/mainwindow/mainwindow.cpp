@@ -13,6 +13,7 @@
 #include "mainwindow/rowlistmodel.h"
 #include "mainwindow/rowlistview.h"
 #include "mainwindow/sortindicator.h"
+#include "mainwindow/statusbar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -240,7 +241,7 @@ void MainWindow::createList() {
 }
 
 void MainWindow::createStatusBar() {
-    statusBar_ = new QStatusBar(this);
+    statusBar_ = new StatusBar(this);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setFixedHeight(statusBarHeight);
     statusBar_->setSizeGripEnabled(true);

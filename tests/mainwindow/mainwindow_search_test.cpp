@@ -7,11 +7,14 @@
 #include "mainwindow/sortindicator.h"
 
 #include "mainwindow/rowlistview.h"
+#include "mainwindow/statusbar.h"
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -68,6 +71,7 @@ private slots:
     void statusBarSaysWhatTheSearchDid_data();
     void statusBarSaysWhatTheSearchDid();
     void statusLastsUntilTheNextKeyOrAHint();
+    void longStatusEndsInAnEllipsisAndShowsWholeInItsTip();
     void detailsFileFaultsCostTheDetailsAlone_data();
     void detailsFileFaultsCostTheDetailsAlone();
     void foundRowOutOfSightComesToTheMiddle();
@@ -371,6 +375,40 @@ void MainWindowSearchTest::statusBarSaysWhatTheSearchDid() {
         search(window, text);
     }
     QCOMPARE(statusText(window), status);
+    QVERIFY(errors.texts.isEmpty());
+}
+
+// At the window's first width "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen" does not fit:
+// it ends in "…" rather than under the size grip, and the tool tip over the bar gives it whole.
+// A wider window shows it all, with no tip.
+void MainWindowSearchTest::longStatusEndsInAnEllipsisAndShowsWholeInItsTip() {
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* bar = part<kalvoro::StatusBar>(window, "statusBar");
+    search(window, QStringLiteral("kallo"));
+    const QString kallo = QStringLiteral("Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen");
+    QCOMPARE(bar->currentMessage(), kallo);
+    const QString shown = bar->visibleMessage();
+    QVERIFY2(shown.endsWith(u'…') && kallo.startsWith(shown.chopped(1)), qPrintable(shown));
+    const auto* grip = bar->findChild<QSizeGrip*>();
+    QVERIFY(grip);
+    QVERIFY(6 + bar->fontMetrics().horizontalAdvance(shown) <= grip->x());
+
+    const auto tipAt = [bar] {
+        QHelpEvent tip(QEvent::ToolTip, bar->rect().center(),
+                       bar->mapToGlobal(bar->rect().center()));
+        QCoreApplication::sendEvent(bar, &tip);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tipAt(), kallo);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    window.resize(600, window.height());
+    QTRY_COMPARE(bar->visibleMessage(), kallo);
+    QCOMPARE(tipAt(), QString());
     QVERIFY(errors.texts.isEmpty());
 }
 
