@@ -23,9 +23,17 @@ shot() {
     sleep 1 # let the window finish drawing
     import -window root "$shots/$1.png"
 }
-# The first window with this title that is visible, waited for up to 60 seconds.
+# The first window with this title that is visible, waited for up to 60 seconds. Asked again
+# each second: a window that closes while xdotool walks the tree (a test program's, just after
+# the tests) ends that search with an X error.
 find_window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+    local id
+    for _ in $(seq 60); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 1
+    done
+    return 1
 }
 
 # A Linux build of the program runs as it is, for trying the script out.
