@@ -425,7 +425,8 @@ bool MainWindow::searchBoxKeyPressed(const QKeyEvent* key) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == searchBox_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        // What the last search did shows until the next key; Shift or Ctrl alone is none yet.
+        // What the last search did shows until the next key; Shift or Ctrl alone is none yet,
+        // and Ctrl+C only copies what the box or the list shows.
         switch (key->key()) {
         case Qt::Key_Shift:
         case Qt::Key_Control:
@@ -434,7 +435,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Meta:
             break;
         default:
-            statusHints_->dropNote();
+            if (!key->matches(QKeySequence::Copy)) {
+                statusHints_->dropNote();
+            }
             break;
         }
         return searchBoxKeyPressed(key);

@@ -438,6 +438,9 @@ void MainWindowSearchTest::statusLastsUntilTheNextKeyOrAHint() {
     QTest::keyRelease(box, Qt::Key_Control);
     QTest::qWait(20);
     QCOMPARE(statusText(window), kallo);
+    // Ctrl+C copies the row and leaves the note, which tells where that row lies.
+    QTest::keySequence(box, QKeySequence::Copy);
+    QCOMPARE(statusText(window), kallo);
     // The next key gives the hint under the pointer back.
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(statusText(window), boxHint);
