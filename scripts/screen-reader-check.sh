@@ -211,7 +211,7 @@ default_flow() {
     step 'ctrl+i (info)' keys ctrl+i
     step 'Escape (closes)' keys Escape
     step 'click the first tool button (Help)' click_tool_button
-    step 'Enter (closes)' keys Return
+    step 'Escape (closes Help)' keys Escape
     step 'where am I after the dialog (KP_Enter)' keys KP_Enter
     step 'ctrl+q (closes the program)' keys ctrl+q
 }
