@@ -62,7 +62,11 @@ unused_widgets=(graphicsview=OFF mdiarea=OFF dockwidget=OFF calendarwidget=OFF
     progressdialog=OFF errormessage=OFF splashscreen=OFF lcdnumber=OFF dial=OFF
     keysequenceedit=OFF syntaxhighlighter=OFF toolbox=OFF undoview=OFF columnview=OFF
     datawidgetmapper=OFF commandlinkbutton=OFF textbrowser=OFF treewidget=OFF listwidget=OFF
-    tablewidget=OFF)
+    tablewidget=OFF style_stylesheet=OFF)
+# What Gui has for documents, pictures and the desktop that no widget of ours asks for: Markdown
+# and ODF, PDF, animated images, the tray icon.
+unused_gui=(textmarkdownreader=OFF textmarkdownwriter=OFF textodfwriter=OFF pdf=OFF movie=OFF
+    systemtrayicon=OFF)
 cmake -S "$source_dir" -B "$work/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release \
@@ -81,7 +85,7 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja -Wno-dev \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON \
-    "${unused_widgets[@]/#/-DFEATURE_}" \
+    "${unused_widgets[@]/#/-DFEATURE_}" "${unused_gui[@]/#/-DFEATURE_}" \
     -DFEATURE_style_windows=ON -DFEATURE_style_fusion=ON
 
 cmake --build "$work/build" -j"$(nproc)"
