@@ -112,7 +112,7 @@ kalvoro 9000, kalvoro gent.
  Groß- und Kleinschreibung spielen bei der Suche keine Rolle. 
  Varianten von „Sonderzeichen“ (é, è, ê ...) werden auf die „Grundform“ 
  zurückgeführt. So finden Sie zum Beispiel „Liège“ mit Liège, aber 
- auch mit liège, LIEGE, liege oder sogar liéGe und LiêgE.</translation>
+ auch mit liège, LIÈGE, LIEGE, liege oder sogar liéGe und LiêgE.</translation>
     </message>
 </context>
 <context>

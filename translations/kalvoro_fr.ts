@@ -112,7 +112,7 @@ kalvoro 9000, kalvoro gand.
  La recherche ne fait pas de différence entre majuscules et 
  minuscules. Les caractères «&#xa0;spéciaux&#xa0;» (é, è, ê...) sont ramenés à leur 
  «&#xa0;forme de base&#xa0;». Vous trouverez ainsi «&#xa0;Liège&#xa0;» en tapant Liège, mais 
- aussi liège, LIEGE, liege ou même liéGe et LiêgE.</translation>
+ aussi liège, LIÈGE, LIEGE, liege ou même liéGe et LiêgE.</translation>
     </message>
 </context>
 <context>
