@@ -1,6 +1,6 @@
-// Loads a data file as the program does, makes both of its orders and the later words of its
-// names (all that a list keeps), and prints the peak memory of the process against the size of
-// the file:
+// Loads a data file as the program does, makes both of its orders, the later words of its
+// names and the first letter of each (all that a list keeps), and prints the peak memory of the
+// process against the size of the file:
 //     peak_memory FILE
 
 #include "core/datafile.h"
@@ -37,11 +37,13 @@ int main(int argc, char** argv) {
     const std::size_t shown = list.order(kalvoro::SortOrder::Postcode).size() +
                               list.order(kalvoro::SortOrder::Name).size();
     const std::size_t words = list.laterWords().size();
+    const std::size_t letters = list.firstLetters().size();
     const double peak = peakMegabytes();
     const double file =
         static_cast<double>(std::filesystem::file_size(argv[1])) / (1024.0 * 1024.0);
-    std::printf("%zu rows, %zu later words, file %.1f MB; peak memory %.1f MB (%.2f times the "
-                "file), of which the rows, both orders and the later words %.1f MB (%.2f times)\n",
-                shown / 2, words, file, peak, peak / file, peak - before, (peak - before) / file);
+    std::printf("%zu rows, %zu later words, %zu first letters, file %.1f MB; peak memory %.1f MB "
+                "(%.2f times the file), of which what the list keeps %.1f MB (%.2f times)\n",
+                shown / 2, words, letters, file, peak, peak / file, peak - before,
+                (peak - before) / file);
     return 0;
 }

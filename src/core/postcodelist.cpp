@@ -146,4 +146,15 @@ const std::vector<WordStart>& PostcodeList::laterWords() const {
     return *laterWords_;
 }
 
+const std::vector<char>& PostcodeList::firstLetters() const {
+    if (!firstLetters_) {
+        firstLetters_.emplace();
+        firstLetters_->reserve(rows_.size());
+        for (std::uint32_t row = 0; row < rows_.size(); ++row) {
+            firstLetters_->push_back(searchfold::firstOfFolded(rowlayout::nameOf(rows_[row])));
+        }
+    }
+    return *firstLetters_;
+}
+
 } // namespace kalvoro

@@ -48,11 +48,17 @@ public:
     // every name again. Made the first time it is asked for, and kept.
     const std::vector<WordStart>& laterWords() const;
 
+    // The first character each row's name folds to (0 for a row without one), by row number:
+    // a search in name order reads this, a byte a row, and a row itself only where its byte
+    // is the key's first character. Made the first time it is asked for, and kept.
+    const std::vector<char>& firstLetters() const;
+
 private:
     RowStore rows_;
     RowOrder fileOrder_;
     mutable std::optional<RowOrder> postcodeOrder_; // made when first asked for
     mutable std::optional<std::vector<WordStart>> laterWords_;
+    mutable std::optional<std::vector<char>> firstLetters_;
 };
 
 } // namespace kalvoro

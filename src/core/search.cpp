@@ -64,24 +64,45 @@ int nextPostcodeMatch(const RowStore& rows, const RowOrder& order, int current,
                        static_cast<int>(last - order.begin()), current);
 }
 
-// The first place after `current` whose row passes the test, going round and leaving out
-// `current`; every place from the top when there is no current one. -1 when none passes.
+// The first place after `current` among `count` places that `firstIn(from, to)` finds, going
+// round and leaving out `current`; every place from the top when there is no current one. -1
+// when there is none.
+template <typename FirstIn> int nextPlaceFrom(int count, int current, FirstIn firstIn) {
+    if (current < 0 || current >= count) {
+        return firstIn(0, count);
+    }
+    const int found = firstIn(current + 1, count);
+    return found >= 0 ? found : firstIn(0, current);
+}
+
+// The next place whose row passes the test, row by row.
 template <typename Test>
 int nextPlaceWhere(const RowStore& rows, const RowOrder& order, int current, Test test) {
-    const int count = static_cast<int>(order.size());
-    const auto firstIn = [&](int from, int to) {
+    return nextPlaceFrom(static_cast<int>(order.size()), current, [&](int from, int to) {
         for (int place = from; place < to; ++place) {
             if (test(rows[order[static_cast<std::size_t>(place)]])) {
                 return place;
             }
         }
         return -1;
-    };
-    if (current < 0 || current >= count) {
-        return firstIn(0, count);
-    }
-    const int found = firstIn(current + 1, count);
-    return found >= 0 ? found : firstIn(0, current);
+    });
+}
+
+// The next row whose name begins with the (non-empty) key, in name order, which is the file's:
+// a row's place is its number. Only the rows whose name folds to the key's first character
+// first are read.
+int nextNameMatch(const PostcodeList& list, int current, std::string_view key) {
+    const std::vector<char>& firsts = list.firstLetters();
+    return nextPlaceFrom(static_cast<int>(firsts.size()), current, [&](int from, int to) {
+        const auto end = firsts.begin() + to;
+        for (auto at = firsts.begin() + from; (at = std::find(at, end, key.front())) != end; ++at) {
+            const auto row = static_cast<std::size_t>(at - firsts.begin());
+            if (rowMatches(list.rows()[row], SortOrder::Name, key)) {
+                return static_cast<int>(row);
+            }
+        }
+        return -1;
+    });
 }
 
 // The next row after row `current` (-1: none) where a later word of the name begins with the
@@ -119,8 +140,10 @@ int nextMatch(const PostcodeList& list, SortOrder shown, int current, std::strin
         return nextPostcodeMatch(rows, order, current, key);
     }
     const auto begins = [&](std::string_view row) { return rowMatches(row, shown, key); };
-    const int found = nextPlaceWhere(rows, order, current, begins);
-    if (found >= 0 || shown != SortOrder::Name) {
+    if (shown != SortOrder::Name || key.empty()) {
+        return nextPlaceWhere(rows, order, current, begins);
+    }
+    if (const int found = nextNameMatch(list, current, key); found >= 0) {
         return found;
     }
     // No other row begins with the key; should the current one, the usual rule keeps it.

@@ -35,6 +35,15 @@ std::string folded(std::string_view text) {
     return out;
 }
 
+char firstOfFolded(std::string_view text) {
+    for (const char c : text) {
+        if (const detail::ByteFold& f = detail::foldOf(c); f.length != 0) {
+            return f.first; // a blank for a separator
+        }
+    }
+    return '\0';
+}
+
 char firstFolded(char c) {
     return detail::foldOf(c).length != 0 ? detail::foldOf(c).first : '\0';
 }

@@ -25,6 +25,10 @@ std::string folded(std::string_view text);
 // The first character a byte counts as, or 0 for a byte that counts as nothing.
 char firstFolded(char c);
 
+// The first character of the folded text, or 0 when it folds to nothing: what a key must begin
+// with for the text to begin with the key.
+char firstOfFolded(std::string_view text);
+
 // The search key for a typed text: blanks around it left out, then folded.
 std::string keyFor(std::string_view typed);
 
