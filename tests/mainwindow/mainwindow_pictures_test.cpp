@@ -254,6 +254,8 @@ void MainWindowPicturesTest::applicationUsesTheProgramIcon() {
     QFETCH(int, size);
     QFETCH(qreal, ratio);
     QFETCH(QString, file);
+    // (Given once the event loop runs.)
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(size, size)));
     // Compared premultiplied, as a pixmap holds it: the smoothed edges of the larger icons do
