@@ -274,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RowMatches, testing::ValuesIn(matchCases),
 
 TEST(Search, FollowsTheModelOnMixedRows) {
     // Rows and keys drawn from bytes that the fold joins or keeps apart, codes and names, short
-    // and empty rows: every search, in both orders, from every current row.
+    // and empty rows, names whose first byte is not their first letter: every search, in both
+    // orders, from every current row.
     const std::vector<std::string> rows = {"1000    Aalst",
                                            "1000    aalst",
                                            "1000    \xC0"
@@ -298,7 +299,10 @@ TEST(Search, FollowsTheModelOnMixedRows) {
                                            "7350    Montr\x9Cul - sur",
                                            "4780    St. Vith",
                                            "9300    Oud-Aalst",
-                                           "1000  - X"};
+                                           "1000  - X",
+                                           "5000    -Xen",
+                                           "5000    .'Xen",
+                                           "5000    \xC6on"};
     const std::vector<std::string> keys = {"a",
                                            "A",
                                            "\xE0",
@@ -341,7 +345,11 @@ TEST(Search, FollowsTheModelOnMixedRows) {
                                            " x",
                                            "-x",
                                            "sur",
-                                           "ul"};
+                                           "ul",
+                                           "xen",
+                                           " xen",
+                                           "ae",
+                                           "aeon"};
     Session session(rows);
     for (const SortOrder order : {SortOrder::Name, SortOrder::Postcode}) {
         std::vector<std::string> shown;
