@@ -4,6 +4,7 @@
 // so that a wrong row, a lost row or a wrong match stops the fuzzer as surely as a crash.
 
 #include "core/datafile.h"
+#include "core/enterstep.h"
 #include "core/postcodelist.h"
 #include "core/search.h"
 #include "reference.h"
@@ -43,26 +44,55 @@ std::vector<std::string> rowsIn(const PostcodeList& list, SortOrder order) {
     return rows;
 }
 
-// Every search with one key, from every current row, in both orders, against the model's walk.
+// Whether the model can measure the slips to every name and later word in good time: it reads
+// each word with the rest of its name, which for a row of thousands of words takes minutes.
+bool nearestAffordable(const std::vector<std::string>& rows) {
+    std::size_t work = 0;
+    for (const std::string& row : rows) {
+        const std::string_view name = row.size() > 8 ? std::string_view(row).substr(8) : "";
+        work += name.size() * (1 + reference::laterWordStarts(name).size());
+    }
+    return work < 100'000;
+}
+
+// Enter with one text, from a few current rows, in both orders, with and without a nearest
+// name offered, against the model's. (Where the model cannot afford the nearest name, without
+// it.)
 void checkSearches(const PostcodeList& list, std::string_view typed,
                    const std::vector<std::string>& fileOrder,
-                   const std::vector<std::string>& postcodeOrder) {
+                   const std::vector<std::string>& postcodeOrder, bool withNearest) {
     const std::string key = searchKeyFor(typed);
     check(key == reference::keyFor(typed), "the key differs from the model's");
     check((orderFor(key) == SortOrder::Postcode) == reference::asksForPostcodeOrder(key),
           "the order asked for differs from the model's");
     for (const SortOrder order : {SortOrder::Name, SortOrder::Postcode}) {
         const bool byPostcode = order == SortOrder::Postcode;
-        const std::vector<std::string>& shown = byPostcode ? postcodeOrder : fileOrder;
         // A few current rows: none, the first two, the middle and the last.
-        const int count = static_cast<int>(shown.size());
+        const int count = static_cast<int>(fileOrder.size());
         for (const int current : {-1, 0, 1, count / 2, count - 1}) {
             if (current >= count) {
                 continue;
             }
-            check(nextMatch(list, order, current, key) ==
-                      reference::nextMatch(shown, current, byPostcode, key),
-                  "the search stopped elsewhere than the model's walk");
+            for (const bool offered : {false, true}) {
+                if (offered && !withNearest) {
+                    continue;
+                }
+                EnterOutcome got = enterStep(list, order, current, typed, offered);
+                if (!withNearest) {
+                    got.nearest = {};
+                }
+                const reference::Outcome expected = reference::enter(
+                    fileOrder, postcodeOrder, byPostcode, current, typed, offered, withNearest);
+                check(got.searched == expected.searched &&
+                          (got.order == SortOrder::Postcode) == expected.postcodeOrder,
+                      "Enter searched or ordered otherwise than the model");
+                check(got.current == expected.current,
+                      "Enter stopped elsewhere than the model's walk");
+                check(static_cast<int>(got.foundBy) == static_cast<int>(expected.found),
+                      "Enter found its row otherwise than the model");
+                check(got.nearest.row == expected.nearest,
+                      "the nearest name differs from the model's");
+            }
         }
     }
 }
@@ -89,6 +119,19 @@ std::vector<std::string> keysFor(std::string_view bytes, const std::vector<std::
                     }
                 }
                 keys.push_back(name);
+                // The name with a slip: a character swapped with the next, or left out.
+                if (name.size() > 4) {
+                    std::string slipped = name;
+                    const std::size_t at = 1 + choice % (name.size() - 2);
+                    if (choice & 4) {
+                        std::swap(slipped[at], slipped[at + 1]);
+                    } else {
+                        slipped.erase(at, 1);
+                    }
+                    keys.push_back(slipped);
+                }
+                // As a row is copied: the code, a blank and the name.
+                keys.push_back(row.substr(0, 4) + " " + row.substr(8, 1 + choice % 10));
                 // A later word of the name, hyphens as blanks, blanks around it.
                 const std::size_t word = row.find_first_of(" -'.", 9);
                 if (word != std::string::npos) {
@@ -163,8 +206,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "postcode order of rows in name order is wrong");
     check(rowsIn(list, SortOrder::Name) == expected, "postcode order changed the file's order");
 
+    const bool withNearest = nearestAffordable(expected);
     for (const std::string& key : keysFor(bytes, expected)) {
-        checkSearches(list, key, expected, sorted);
+        checkSearches(list, key, expected, sorted, withNearest);
     }
     return 0;
 }

@@ -12,6 +12,38 @@ std::string searchKeyFor(std::string_view typed) {
     return searchfold::keyFor(typed);
 }
 
+std::vector<std::string> spellingsOf(std::string_view key) {
+    constexpr int mostWrittenOut = 3;
+    std::vector<std::string> spellings{std::string()};
+    int writtenOut = 0;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = std::min(key.find(' ', at), key.size());
+        const std::string_view word = key.substr(at, end - at);
+        const bool last = end == key.size();
+        std::vector<std::string_view> forms{word};
+        if (!last && writtenOut < mostWrittenOut && (word == "st" || word == "ste")) {
+            ++writtenOut;
+            if (word == "st") {
+                forms = {word, "sint", "saint", "sankt"};
+            } else {
+                forms = {word, "sainte"};
+            }
+        }
+        std::vector<std::string> longer;
+        longer.reserve(spellings.size() * forms.size());
+        for (const std::string& spelling : spellings) {
+            for (const std::string_view form : forms) {
+                longer.push_back(spelling + std::string(form) + (last ? "" : " "));
+            }
+        }
+        spellings = std::move(longer);
+        if (last) {
+            return spellings;
+        }
+        at = end + 1;
+    }
+}
+
 bool isNumericKey(std::string_view key) {
     return key.size() <= rowlayout::codeLength &&
            std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -21,17 +53,46 @@ SortOrder orderFor(std::string_view key) {
     return isNumericKey(key) ? SortOrder::Postcode : SortOrder::Name;
 }
 
+namespace {
+
+using Spellings = std::vector<std::string>;
+
+// Whether the row's name begins with one of the spellings. A row shorter than the name's
+// column has no name, not even an empty one.
+bool nameBegins(std::string_view row, const Spellings& spellings) {
+    return row.size() >= rowlayout::nameColumn &&
+           std::any_of(spellings.begin(), spellings.end(), [&](const std::string& spelling) {
+               return searchfold::beginsWith(rowlayout::nameOf(row), spelling);
+           });
+}
+
+} // namespace
+
 bool rowMatches(std::string_view row, SortOrder shown, std::string_view key) {
     if (shown == SortOrder::Postcode) {
         return row.substr(rowlayout::codeColumn).starts_with(key);
     }
-    // A row shorter than the name's column has no name, not even an empty one.
-    return row.size() >= rowlayout::nameColumn &&
-           searchfold::beginsWith(rowlayout::nameOf(row), key);
+    return nameBegins(row, spellingsOf(key));
 }
 
 bool laterWordMatches(std::string_view row, std::string_view key) {
-    return searchfold::laterWordBeginsWith(rowlayout::nameOf(row), key);
+    const Spellings spellings = spellingsOf(key);
+    return std::any_of(spellings.begin(), spellings.end(), [&](const std::string& spelling) {
+        return searchfold::laterWordBeginsWith(rowlayout::nameOf(row), spelling);
+    });
+}
+
+CodeAndName codeAndNameOf(std::string_view key) {
+    const std::size_t length = rowlayout::codeLength;
+    if (key.size() > length + 1 && key[length] == ' ' && isNumericKey(key.substr(0, length))) {
+        return {key.substr(0, length), key.substr(length + 1)};
+    }
+    return {};
+}
+
+bool rowHasCodeAndName(std::string_view row, const CodeAndName& wanted) {
+    return !wanted.code.empty() && rowlayout::codeOf(row) == wanted.code &&
+           nameBegins(row, spellingsOf(wanted.name));
 }
 
 namespace {
@@ -88,16 +149,17 @@ int nextPlaceWhere(const RowStore& rows, const RowOrder& order, int current, Tes
     });
 }
 
-// The next row whose name begins with the (non-empty) key, in name order, which is the file's:
-// a row's place is its number. Only the rows whose name folds to the key's first character
-// first are read.
-int nextNameMatch(const PostcodeList& list, int current, std::string_view key) {
+// The next row whose name begins with one of the (non-empty) spellings, in name order, which is
+// the file's: a row's place is its number. Only the rows whose name folds to the spellings'
+// first character first are read (they all begin alike: only later words are written out).
+int nextNameMatch(const PostcodeList& list, int current, const Spellings& spellings) {
     const std::vector<char>& firsts = list.firstLetters();
+    const char first = spellings.front().front();
     return nextPlaceFrom(static_cast<int>(firsts.size()), current, [&](int from, int to) {
         const auto end = firsts.begin() + to;
-        for (auto at = firsts.begin() + from; (at = std::find(at, end, key.front())) != end; ++at) {
+        for (auto at = firsts.begin() + from; (at = std::find(at, end, first)) != end; ++at) {
             const auto row = static_cast<std::size_t>(at - firsts.begin());
-            if (rowMatches(list.rows()[row], SortOrder::Name, key)) {
+            if (nameBegins(list.rows()[row], spellings)) {
                 return static_cast<int>(row);
             }
         }
@@ -105,13 +167,20 @@ int nextNameMatch(const PostcodeList& list, int current, std::string_view key) {
     });
 }
 
-// The next row after row `current` (-1: none) where a later word of the name begins with the
-// key, in file order, going round and leaving out `current`; -1 when there is none.
-int nextLaterWordMatch(const PostcodeList& list, int current, std::string_view key) {
+// The next row after row `current` (-1: none) where a later word of the name begins with one
+// of the spellings, in file order, going round and leaving out `current`; -1 when there is
+// none.
+int nextLaterWordMatch(const PostcodeList& list, int current, const Spellings& spellings) {
     const std::vector<WordStart>& words = list.laterWords();
+    const char first = spellings.front().empty() ? '\0' : spellings.front().front();
     const auto matches = [&](const WordStart& word) {
-        return (key.empty() || word.first == key.front()) &&
-               searchfold::beginsWith(list.rows()[word.row].substr(word.at), key);
+        if (first != '\0' && word.first != first) {
+            return false;
+        }
+        const std::string_view rest = list.rows()[word.row].substr(word.at);
+        return std::any_of(spellings.begin(), spellings.end(), [&](const std::string& spelling) {
+            return searchfold::beginsWith(rest, spelling);
+        });
     };
     const auto after =
         std::upper_bound(words.begin(), words.end(), current, [](int row, const WordStart& word) {
@@ -143,16 +212,26 @@ int nextMatch(const PostcodeList& list, SortOrder shown, int current, std::strin
     if (shown != SortOrder::Name || key.empty()) {
         return nextPlaceWhere(rows, order, current, begins);
     }
-    if (const int found = nextNameMatch(list, current, key); found >= 0) {
+    const Spellings spellings = spellingsOf(key);
+    if (const int found = nextNameMatch(list, current, spellings); found >= 0) {
         return found;
     }
     // No other row begins with the key; should the current one, the usual rule keeps it.
     // (In name order, the file's order, each row's place is its number.)
     if (current >= 0 && current < static_cast<int>(rows.size()) &&
-        begins(rows[static_cast<std::size_t>(current)])) {
+        nameBegins(rows[static_cast<std::size_t>(current)], spellings)) {
         return -1;
     }
-    return nextLaterWordMatch(list, current, key);
+    return nextLaterWordMatch(list, current, spellings);
+}
+
+int nextCodeAndNameMatch(const PostcodeList& list, int current, const CodeAndName& wanted) {
+    const Spellings spellings = spellingsOf(wanted.name);
+    return nextPlaceWhere(
+        list.rows(), list.order(SortOrder::Name), current, [&](std::string_view row) {
+            return !wanted.code.empty() && rowlayout::codeOf(row) == wanted.code &&
+                   nameBegins(row, spellings);
+        });
 }
 
 } // namespace kalvoro

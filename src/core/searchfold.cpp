@@ -8,8 +8,11 @@ namespace {
 
 // Where a later word may begin: after these.
 bool endsWord(char c) {
-    return c == ' ' || c == '-' || c == '\'' || c == '\x92' || c == '.';
+    return detail::foldOf(c).separator || c == '\'' || c == '\x92' || c == '.';
 }
+
+// What counts as nothing around a typed text: blanks, and what a paste brings along.
+constexpr std::string_view blanksAround = " \t\n\r\xA0";
 
 } // namespace
 
@@ -49,11 +52,11 @@ char firstFolded(char c) {
 }
 
 std::string keyFor(std::string_view typed) {
-    const std::size_t first = typed.find_first_not_of(' ');
+    const std::size_t first = typed.find_first_not_of(blanksAround);
     if (first == std::string_view::npos) {
         return {};
     }
-    const std::size_t last = typed.find_last_not_of(' ');
+    const std::size_t last = typed.find_last_not_of(blanksAround);
     return folded(typed.substr(first, last - first + 1));
 }
 

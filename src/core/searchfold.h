@@ -13,8 +13,11 @@
 // - capitals count as small letters, and every letter with an accent, a diaeresis, a cedilla,
 //   a tilde, a ring or a caron as its plain letter (É, è, Ü, Ÿ, Ñ, Å, Š, Ž...);
 // - œ and Œ count as "oe", æ and Æ as "ae", ß as "ss";
-// - a hyphen and a blank count alike, and a run of them as one;
-// - apostrophes (' and ’) and dots count as nothing.
+// - a hyphen and a blank count alike, and a run of them as one; so do a tab, a line break and
+//   a no-break space, as text pasted from elsewhere brings them;
+// - apostrophes (' and ’) and dots count as nothing;
+// - where a name has ä, ö or ü, a typed "ae", "oe" or "ue" matches too, as German speakers
+//   write them without those keys ("schoenberg" finds Schönberg).
 // Every other byte counts as itself.
 namespace kalvoro::searchfold {
 
@@ -29,11 +32,12 @@ char firstFolded(char c);
 // with for the text to begin with the key.
 char firstOfFolded(std::string_view text);
 
-// The search key for a typed text: blanks around it left out, then folded.
+// The search key for a typed text: blanks, tabs, line breaks and no-break spaces around it
+// left out, then folded.
 std::string keyFor(std::string_view typed);
 
-// Whether the text, folded, begins with the key (a folded text). (Inline, below: the search
-// asks it of every row.)
+// Whether the text, folded, begins with the key (a folded text), an ä, ö or ü of the text
+// matching "ae", "oe" or "ue" too. (Inline, below: the search asks it of every row.)
 bool beginsWith(std::string_view text, std::string_view key);
 
 // Where the words of a text after its first begin. A word begins after a blank, a hyphen, an
@@ -52,15 +56,18 @@ struct ByteFold {
     char second = 0;
     unsigned char length = 0; // characters it counts as: 0, 1 or 2
     bool separator = false;
+    bool umlaut = false; // ä, ö or ü, which also match their letter and "e"
 };
 
 constexpr ByteFold as(char first) {
-    return {first, 0, 1, false};
+    return {first, 0, 1, false, false};
 }
 
 constexpr ByteFold asTwo(char first, char second) {
-    return {first, second, 2, false};
+    return {first, second, 2, false, false};
 }
+
+constexpr ByteFold separatorFold = {' ', 0, 1, true, false};
 
 constexpr std::array<ByteFold, 256> makeTable() {
     std::array<ByteFold, 256> table{};
@@ -70,13 +77,17 @@ constexpr std::array<ByteFold, 256> makeTable() {
             table[b] = as(plain);
         }
     }
-    table[0x8C] = asTwo('o', 'e'); // Œ
-    table[0x9C] = asTwo('o', 'e'); // œ
-    table[0xC6] = asTwo('a', 'e'); // Æ
-    table[0xE6] = asTwo('a', 'e'); // æ
-    table[0xDF] = asTwo('s', 's'); // ß
-    table[' '] = {' ', 0, 1, true};
-    table['-'] = {' ', 0, 1, true};
+    table[0x8C] = asTwo('o', 'e');                                  // Œ
+    table[0x9C] = asTwo('o', 'e');                                  // œ
+    table[0xC6] = asTwo('a', 'e');                                  // Æ
+    table[0xE6] = asTwo('a', 'e');                                  // æ
+    table[0xDF] = asTwo('s', 's');                                  // ß
+    for (const int umlaut : {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC}) { // Ä Ö Ü ä ö ü
+        table[umlaut].umlaut = true;
+    }
+    for (const int separator : {int{' '}, int{'-'}, int{'\t'}, int{'\n'}, int{'\r'}, 0xA0}) {
+        table[separator] = separatorFold;
+    }
     table['\''] = {};
     table[0x92] = {}; // ’
     table['.'] = {};
@@ -96,11 +107,17 @@ inline bool beginsWith(std::string_view text, std::string_view key) {
     // from the key at their first character.
     std::size_t matched = 0;
     bool afterSeparator = false;
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
         if (matched == key.size()) {
             return true;
         }
-        const detail::ByteFold& f = detail::foldOf(c);
+        const detail::ByteFold& f = detail::foldOf(text[at]);
+        // An umlaut typed as its letter and "e": the rest of the text after it against the
+        // rest of the key; failing that, the umlaut as its plain letter, as any other letter.
+        if (f.umlaut && key[matched] == f.first && matched + 1 < key.size() &&
+            key[matched + 1] == 'e' && beginsWith(text.substr(at + 1), key.substr(matched + 2))) {
+            return true;
+        }
         if (f.separator) {
             if (afterSeparator) {
                 continue;

@@ -1,6 +1,7 @@
 // The search: from a typed text to the next row that begins with it, in the order the text
 // asks for, hostile texts and rows included.
 
+#include "core/enterstep.h"
 #include "core/search.h"
 #include "reference.h"
 #include "testsupport.h"
@@ -272,6 +273,23 @@ INSTANTIATE_TEST_SUITE_P(Table, RowMatches, testing::ValuesIn(matchCases),
 
 // ---- The walk against the tests' model, on rows of every kind ----------------------------------
 
+// Enter as the program works it out against the tests' model of the rules.
+void expectSameOutcome(const PostcodeList& list, const std::vector<std::string>& byName,
+                       const std::vector<std::string>& byCode, SortOrder shown, int current,
+                       const std::string& typed, bool offered) {
+    const EnterOutcome got = enterStep(list, shown, current, typed, offered);
+    const reference::Outcome expected =
+        reference::enter(byName, byCode, shown == SortOrder::Postcode, current, typed, offered);
+    const std::string where = "text '" + typed + "' from " + std::to_string(current) + " in " +
+                              (shown == SortOrder::Postcode ? "postcode" : "name") + " order" +
+                              (offered ? ", nearest offered" : "");
+    EXPECT_EQ(got.searched, expected.searched) << where;
+    EXPECT_EQ(got.order == SortOrder::Postcode, expected.postcodeOrder) << where;
+    EXPECT_EQ(got.current, expected.current) << where;
+    EXPECT_EQ(static_cast<int>(got.foundBy), static_cast<int>(expected.found)) << where;
+    EXPECT_EQ(got.nearest.row, expected.nearest) << where;
+}
+
 TEST(Search, FollowsTheModelOnMixedRows) {
     // Rows and keys drawn from bytes that the fold joins or keeps apart, codes and names, short
     // and empty rows, names whose first byte is not their first letter: every search, in both
@@ -302,7 +320,17 @@ TEST(Search, FollowsTheModelOnMixedRows) {
                                            "1000  - X",
                                            "5000    -Xen",
                                            "5000    .'Xen",
-                                           "5000    \xC6on"};
+                                           "5000    \xC6on",
+                                           "4760    B\xFCllingen",
+                                           "4782    Hof-Sch\xF6nberg",
+                                           "9000    Gent",
+                                           "9000    Gentbrugge",
+                                           "9100    Sint-Niklaas",
+                                           "6680    Sainte-Ode",
+                                           "6000    Charleroi",
+                                           "1000    Brussel",
+                                           "1080    Brussegem",
+                                           "1000\tTab\xA0Row"};
     const std::vector<std::string> keys = {"a",
                                            "A",
                                            "\xE0",
@@ -349,22 +377,48 @@ TEST(Search, FollowsTheModelOnMixedRows) {
                                            "xen",
                                            " xen",
                                            "ae",
-                                           "aeon"};
+                                           "aeon",
+                                           "buellingen",
+                                           "bue",
+                                           "schoenb",
+                                           "schoenberg",
+                                           "gent\t",
+                                           "\xA0gent\r\n",
+                                           "9000 gent",
+                                           "9000    Gent",
+                                           "9000-gen",
+                                           "9000 gnet",
+                                           "1000 tab",
+                                           "st niklaas",
+                                           "st.-niklaas",
+                                           "ste ode",
+                                           "st",
+                                           "st ",
+                                           "sint niklaas",
+                                           "gnet",
+                                           "charelr",
+                                           "chralroi",
+                                           "brussle",
+                                           "bruseel",
+                                           "nikolaas",
+                                           "sainte oed",
+                                           "zzzz",
+                                           "12345",
+                                           "tab row"};
     Session session(rows);
+    std::vector<std::string> byCode;
+    for (const std::uint32_t row : session.list.order(SortOrder::Postcode)) {
+        byCode.emplace_back(session.list.rows()[row]);
+    }
     for (const SortOrder order : {SortOrder::Name, SortOrder::Postcode}) {
-        std::vector<std::string> shown;
-        for (const std::uint32_t row : session.list.order(order)) {
-            shown.emplace_back(session.list.rows()[row]);
-        }
         for (const std::string& typed : keys) {
             const std::string key = searchKeyFor(typed);
             ASSERT_EQ(key, reference::keyFor(typed));
             ASSERT_EQ(orderFor(key) == SortOrder::Postcode, reference::asksForPostcodeOrder(key));
             for (int current = -1; current < static_cast<int>(rows.size()); ++current) {
-                EXPECT_EQ(nextMatch(session.list, order, current, key),
-                          reference::nextMatch(shown, current, order == SortOrder::Postcode, key))
-                    << "key '" << typed << "' from " << current << " in "
-                    << (order == SortOrder::Postcode ? "postcode" : "name") << " order";
+                for (const bool offered : {false, true}) {
+                    expectSameOutcome(session.list, rows, byCode, order, current, typed, offered);
+                }
             }
         }
     }
@@ -461,7 +515,12 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Run", "sint - -truiden", sintTruiden},
                     KeyCase{"AroundTheText", "   sint truiden ", sintTruiden},
                     KeyCase{"NoSeparator", "sinttruiden", {"1000    SintTruiden"}},
-                    KeyCase{"OnlyBlanks", "    ", {}}, KeyCase{"Tab", "\t", {"1000    \tTab"}}),
+                    KeyCase{"OnlyBlanks", "    ", {}},
+                    // What a paste brings along: a tab, a line break, a no-break space.
+                    KeyCase{"PastedAround", "\tsint truiden\xA0\r\n", sintTruiden},
+                    KeyCase{"TabInside", "sint\ttruiden", sintTruiden},
+                    KeyCase{"NoBreakSpaceInside", "sint\xA0truiden", sintTruiden},
+                    KeyCase{"TabAlone", "\t", {}}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 class ForeignKeys : public testing::TestWithParam<KeyCase> {};
@@ -482,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Utf8", "Li\xC3\xA8ge", {"4000    Li\xC3\xA8ge"}},
         KeyCase{"Windows1252", "li\xE8ge", {"4000    Li\xE8ge"}},
         KeyCase{"Unassigned", "\x81\x8D\x8F\x90\x9D", {"1000    \x81\x8D\x8F\x90\x9D"}},
-        KeyCase{"UnassignedPart", "\x81\x8D\x8F\x9D", {}},
+        KeyCase{"UnassignedPart", "\x81\x8F\x9D", {}},
         KeyCase{"ByteOrderMark",
                 "\xEF\xBB\xBF",
                 {"1000    \xEF\xBB\xBF"
@@ -509,18 +568,17 @@ std::set<unsigned char> bytesFoundBy(unsigned char key) {
         "yY\xDD\xFD\xFF\x9F",
         "sS\x8A\x9A",
         "zZ\x8E\x9E",
-        "\x8C\x9C", // œ: oe
-        "\xC6\xE6", // æ: ae
+        "\x8C\x9C\xD6\xF6", // œ: oe, as ö may be typed
+        "\xC6\xE6\xC4\xE4", // æ: ae, as ä may be typed
     };
     const std::string_view nothing = "'.\x92";
-    if (key == '\r' || key == '\n') {
-        return {}; // no row holds a line break
-    }
-    if (key == ' ' || nothing.find(static_cast<char>(key)) != std::string_view::npos) {
+    const std::string_view blanks = " \t\r\n\xA0"; // left out around a typed text
+    if (blanks.find(static_cast<char>(key)) != std::string_view::npos ||
+        nothing.find(static_cast<char>(key)) != std::string_view::npos) {
         return {'\'', '.', 0x92, 0x01};
     }
     if (key == '-') {
-        return {'-', ' '};
+        return {'-', ' ', '\t', 0xA0};
     }
     for (const std::string& c : letters) {
         if (c.find(static_cast<char>(key)) != std::string::npos) {
@@ -556,8 +614,8 @@ TEST(EveryByteKey, FindsExactlyTheRowsThatFoldToIt) {
     // Plain examples of the table above, so that a slip in it cannot hide one in the search.
     EXPECT_EQ(bytesFoundBy('e'),
               (std::set<unsigned char>{'E', 'e', 0xC8, 0xC9, 0xCA, 0xCB, 0xE8, 0xE9, 0xEA, 0xEB}));
-    EXPECT_EQ(bytesFoundBy(0xC9), bytesFoundBy('e'));                     // É
-    EXPECT_EQ(bytesFoundBy(0x9C), (std::set<unsigned char>{0x8C, 0x9C})); // œ
+    EXPECT_EQ(bytesFoundBy(0xC9), bytesFoundBy('e'));                                 // É
+    EXPECT_EQ(bytesFoundBy(0x9C), (std::set<unsigned char>{0x8C, 0x9C, 0xD6, 0xF6})); // œ, ö
     EXPECT_EQ(bytesFoundBy('Q'), (std::set<unsigned char>{'q', 'Q'}));
     EXPECT_EQ(bytesFoundBy(0xDF), (std::set<unsigned char>{0xDF})); // ß
     EXPECT_EQ(bytesFoundBy(0xF8), (std::set<unsigned char>{0xF8})); // ø has no accent

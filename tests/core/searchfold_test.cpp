@@ -45,7 +45,11 @@ const FoldCase foldCases[] = {
     {"ApostrophesAndDotsAreNothing", "'s-Gravenvoeren St. Vith l\x92\311cluse"s,
      "s gravenvoeren st vith lecluse"s},
     {"NothingDoesNotSplitARun", "a '- b"s, "a b"s},
-    {"DigitsAndOtherBytesStay", "1000,()/\t\x80\xA0\0"s, "1000,()/\t\x80\xA0\0"s},
+    {"DigitsAndOtherBytesStay", "1000,()/\x80\0"s, "1000,()/\x80\0"s},
+    {"PastedBlanksAreBlanks",
+     "a\tb\xA0\xA0"
+     "c\r\nd"s,
+     "a b c d"s},
     {"OtherLettersStay", "\xD8\xF8\xD0\xF0\xDE\xFE"s, "\xD8\xF8\xD0\xF0\xDE\xFE"s},
     {"Empty", ""s, ""s},
 };
@@ -60,6 +64,7 @@ TEST(SearchKey, BlanksAroundTheTypedTextCountAsNothing) {
     EXPECT_EQ(searchfold::keyFor("  gent"), "gent");
     EXPECT_EQ(searchfold::keyFor(" sint  truiden "), "sint truiden");
     EXPECT_EQ(searchfold::keyFor("   "), "");
+    EXPECT_EQ(searchfold::keyFor("\xA0gent\t\r\n"), "gent");
     // Only blanks: a hyphen is kept, as a separator.
     EXPECT_EQ(searchfold::keyFor("-gent"), " gent");
 }
@@ -108,6 +113,17 @@ const MatchCase matchCases[] = {
     {"FirstWordIsNotLater", "Gent"s, "gent"s, true, false},
     {"AccentedCapitalNotOtherLetter", "Li\xE8ge"s, "lioge"s, false, false},
     {"OutsideTheCodePage", "Gent"s, "g\0nt"s, false, false},
+    {"UmlautTypedWithE", "B\xFCllingen"s, "buellingen"s, true, false},
+    {"CapitalUmlautTypedWithE", "\xD6sling"s, "oesling"s, true, false},
+    {"UmlautTypedWithEInALaterWord", "Hof-Sch\xF6nberg"s, "schoenb"s, false, true},
+    {"UmlautHalfTyped", "Sch\xF6nberg"s, "schoe"s, true, false},
+    {"UmlautAsPlainLetterStill", "Sch\xF6nberg"s, "schon"s, true, false},
+    {"UmlautAndEInTheName",
+     "M\xE4"
+     "e"s,
+     "mae"s, true, false},
+    {"OnlyAnUmlautTakesE", "Schonberg"s, "schoenberg"s, false, false},
+    {"AccentIsNoUmlaut", "Li\xE8ge"s, "lieege"s, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Matching, testing::ValuesIn(matchCases),

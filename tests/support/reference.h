@@ -8,8 +8,11 @@
 #include "core/collation.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -43,8 +46,8 @@ inline std::vector<std::string> rowsOf(std::string_view text) {
 
 // What one Windows-1252 byte counts as in the search: A to Z as small letters; a letter with an
 // accent, a diaeresis, a cedilla, a tilde, a ring or a caron as its plain small letter; œ, æ
-// and ß spelt out; a hyphen as a blank; apostrophes (' and ’) and dots as nothing; every other
-// byte as itself.
+// and ß spelt out; a hyphen, a tab, a line break and a no-break space as a blank; apostrophes
+// (' and ’) and dots as nothing; every other byte as itself.
 inline std::string foldedByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 'A' && byte <= 'Z') {
@@ -64,7 +67,7 @@ inline std::string foldedByte(char c) {
         {"\x8C\x9C", "oe"},
         {"\xC6\xE6", "ae"},
         {"\xDF", "ss"},
-        {"-", " "},
+        {"-\t\r\n\xA0", " "},
         {"'\x92.", ""},
     };
     for (const auto& [bytes, folded] : letters) {
@@ -88,15 +91,93 @@ inline std::string fold(std::string_view text) {
     return folded;
 }
 
-// The key for a typed text: blanks around it left out, the rest folded.
+// The key for a typed text: blanks, tabs, line breaks and no-break spaces around it left out,
+// the rest folded.
 inline std::string keyFor(std::string_view typed) {
-    while (!typed.empty() && typed.front() == ' ') {
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0';
+    };
+    while (!typed.empty() && blank(typed.front())) {
         typed.remove_prefix(1);
     }
-    while (!typed.empty() && typed.back() == ' ') {
+    while (!typed.empty() && blank(typed.back())) {
         typed.remove_suffix(1);
     }
     return fold(typed);
+}
+
+// Whether a name, folded, begins with the key, where each ä, ö or ü of the name may also be
+// read as "ae", "oe" or "ue". Read byte by byte, keeping every place in the key that the name
+// so far can have reached.
+inline bool nameBeginsWith(std::string_view name, std::string_view key) {
+    std::set<std::size_t> reached = {0};
+    bool afterBlank = false;
+    for (const char c : name) {
+        std::string folded = foldedByte(c);
+        if (folded == " ") {
+            if (afterBlank) {
+                continue; // a run of blanks counts once
+            }
+            afterBlank = true;
+        } else if (!folded.empty()) {
+            afterBlank = false;
+        }
+        std::vector<std::string> readings = {folded};
+        if (std::string_view("\xC4\xD6\xDC\xE4\xF6\xFC").find(c) != std::string_view::npos) {
+            readings.push_back(folded + "e");
+        }
+        std::set<std::size_t> next;
+        for (const std::size_t at : reached) {
+            if (at == key.size()) {
+                return true;
+            }
+            for (const std::string& reading : readings) {
+                const std::string_view rest = key.substr(at);
+                if (rest.size() <= reading.size() && reading.starts_with(rest)) {
+                    return true; // the key ends within this byte's reading
+                }
+                if (rest.starts_with(reading)) {
+                    next.insert(at + reading.size());
+                }
+            }
+        }
+        reached = std::move(next);
+    }
+    return reached.count(key.size()) != 0;
+}
+
+// The ways a key may be written: each word "st" or "ste" that another word follows also as
+// "sint", "saint" and "sankt", or "sainte"; the first three such words only.
+inline std::vector<std::string> spellingsOf(std::string_view key) {
+    std::vector<std::string> words = {std::string()};
+    for (const char c : key) {
+        if (c == ' ') {
+            words.emplace_back();
+        } else {
+            words.back() += c;
+        }
+    }
+    std::vector<std::string> spellings = {std::string()};
+    int writtenOut = 0;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        std::vector<std::string> forms = {words[w]};
+        const bool last = w + 1 == words.size();
+        if (!last && writtenOut < 3 && words[w] == "st") {
+            forms = {"st", "sint", "saint", "sankt"};
+            ++writtenOut;
+        } else if (!last && writtenOut < 3 && words[w] == "ste") {
+            forms = {"ste", "sainte"};
+            ++writtenOut;
+        }
+        std::vector<std::string> longer;
+        for (const std::string& spelling : spellings) {
+            for (const std::string& form : forms) {
+                longer.push_back(spelling + form + (last ? "" : " "));
+            }
+        }
+        spellings = longer;
+    }
+    return spellings;
 }
 
 // Whether a key asks for postcode order: at most four bytes, all digits.
@@ -105,32 +186,52 @@ inline bool asksForPostcodeOrder(std::string_view key) {
            std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Whether a name begins with one of the key's spellings.
+inline bool nameBeginsWithSpelling(std::string_view name, std::string_view key) {
+    for (const std::string& spelling : spellingsOf(key)) {
+        if (nameBeginsWith(name, spelling)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether a row matches: its code, byte for byte (in postcode order), or its name from the
-// ninth byte on, folded (in name order), begins with the key.
+// ninth byte on (in name order) begins with the key.
 inline bool matches(std::string_view row, bool postcodeOrder, std::string_view key) {
     if (postcodeOrder) {
         return row.substr(0, key.size()) == key;
     }
-    return row.size() >= 8 && fold(row.substr(8)).substr(0, key.size()) == key;
+    return row.size() >= 8 && nameBeginsWithSpelling(row.substr(8), key);
 }
 
-// Whether a word of the row's name after its first begins with the key: a word begins after a
-// blank, a hyphen, an apostrophe or a dot.
-inline bool laterWordMatches(std::string_view row, std::string_view key) {
-    const std::string_view name = row.size() >= 8 ? row.substr(8) : std::string_view();
+// Where the words of a name after its first begin: after a blank, a hyphen, a tab, a line
+// break, a no-break space, an apostrophe or a dot.
+inline std::vector<std::size_t> laterWordStarts(std::string_view name) {
     const auto endsWord = [](char c) {
-        return std::string_view(" -'\x92.").find(c) != std::string_view::npos;
+        return std::string_view(" -\t\r\n\xA0'\x92.").find(c) != std::string_view::npos;
     };
+    std::vector<std::size_t> starts;
     bool wordSeen = false;
     for (std::size_t at = 0; at < name.size(); ++at) {
         if (endsWord(name[at])) {
             continue;
         }
-        if (wordSeen && endsWord(name[at - 1]) &&
-            fold(name.substr(at)).substr(0, key.size()) == key) {
-            return true;
+        if (wordSeen && endsWord(name[at - 1])) {
+            starts.push_back(at);
         }
         wordSeen = true;
+    }
+    return starts;
+}
+
+// Whether a word of the row's name after its first begins with the key.
+inline bool laterWordMatches(std::string_view row, std::string_view key) {
+    const std::string_view name = row.size() >= 8 ? row.substr(8) : std::string_view();
+    for (const std::size_t at : laterWordStarts(name)) {
+        if (nameBeginsWithSpelling(name.substr(at), key)) {
+            return true;
+        }
     }
     return false;
 }
@@ -162,6 +263,139 @@ inline int nextMatch(const std::vector<std::string>& shown, int current, bool po
     }
     return nextPlaceWhere(shown, current,
                           [&](const std::string& row) { return laterWordMatches(row, key); });
+}
+
+// The slips between a key and a name: the fewest characters missing, too many, wrong or
+// swapped with their neighbour that turn the key into the name's first j characters, for
+// every j (the table of edit distances, row by row, written out).
+inline std::vector<int> slipsToEachBeginning(std::string_view key, std::string_view name) {
+    const std::size_t m = key.size();
+    const std::size_t n = name.size();
+    std::vector<std::vector<int>> d(m + 1, std::vector<int>(n + 1));
+    for (std::size_t i = 0; i <= m; ++i) {
+        for (std::size_t j = 0; j <= n; ++j) {
+            if (i == 0 || j == 0) {
+                d[i][j] = static_cast<int>(i + j);
+                continue;
+            }
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                d[i - 1][j - 1] + (key[i - 1] == name[j - 1] ? 0 : 1)});
+            if (i >= 2 && j >= 2 && key[i - 1] == name[j - 2] && key[i - 2] == name[j - 1]) {
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
+        }
+    }
+    return d[m];
+}
+
+// The nearest name to a key that finds nothing: the row whose name, or a later word of it
+// (with the rest of the name), is the fewest slips from the key at one of its beginnings, at
+// most one for every four characters of the key; then the fewest slips from the whole name,
+// then a name before a later word, then the first row. Keys of fewer than four or more than
+// 64 characters, and postcodes, have none. -1 for none.
+inline int nearestName(const std::vector<std::string>& rows, std::string_view key) {
+    if (key.size() < 4 || key.size() > 64 || asksForPostcodeOrder(key)) {
+        return -1;
+    }
+    const int allowed = static_cast<int>(key.size() / 4);
+    std::tuple<int, int, bool, int> best = {allowed + 1, 0, false, -1};
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const std::string& text = rows[static_cast<std::size_t>(row)];
+        if (text.size() < 8) {
+            continue;
+        }
+        const std::string_view name = std::string_view(text).substr(8);
+        std::vector<std::pair<std::string, bool>> candidates = {{fold(name), false}};
+        for (const std::size_t at : laterWordStarts(name)) {
+            candidates.emplace_back(fold(name.substr(at)), true);
+        }
+        for (const std::string& spelling : spellingsOf(key)) {
+            for (const auto& [candidate, laterWord] : candidates) {
+                const std::vector<int> slips = slipsToEachBeginning(spelling, candidate);
+                const int toStart = *std::min_element(slips.begin(), slips.end());
+                best = std::min(best, std::make_tuple(toStart, slips.back(), laterWord, row));
+            }
+        }
+    }
+    return std::get<0>(best) <= allowed ? std::get<3>(best) : -1;
+}
+
+// A key that is a postcode and a name, as a row is copied: "9000 gent".
+inline bool isCodeAndName(std::string_view key) {
+    return key.size() > 5 && key[4] == ' ' && asksForPostcodeOrder(key.substr(0, 4));
+}
+
+// How Enter found its row.
+enum class Found { Nothing, Postcode, NameStart, LaterWord, PostcodeAndName, NearestName };
+
+// The whole of Enter: the list in the order the key asks for (from its first row when that
+// changes), then the next row after the current one that matches, by the first rule that
+// finds any row at all: in postcode order the code; in name order, for a code and a name the
+// rows with that code whose name begins with the name, else the beginning of the name, else a
+// later word. A rule that finds only the current row stays there, and that is found too.
+// Failing all, the nearest name, gone to only when `nearestOffered` (the same text named it
+// at the last Enter).
+struct Outcome {
+    bool searched = false;
+    bool postcodeOrder = false;
+    int current = -1;
+    Found found = Found::Nothing;
+    int nearest = -1;
+};
+
+// (`withNearest` false leaves the nearest name out, for rows too many or too long to measure.)
+inline Outcome enter(const std::vector<std::string>& byName, const std::vector<std::string>& byCode,
+                     bool postcodeOrder, int current, std::string_view typed, bool nearestOffered,
+                     bool withNearest = true) {
+    Outcome outcome{false, postcodeOrder, current, Found::Nothing, -1};
+    const std::string key = keyFor(typed);
+    if (key.empty()) {
+        return outcome;
+    }
+    outcome.searched = true;
+    outcome.postcodeOrder = asksForPostcodeOrder(key);
+    if (outcome.postcodeOrder != postcodeOrder) {
+        outcome.current = byName.empty() ? -1 : 0;
+    }
+    const std::vector<std::string>& shown = outcome.postcodeOrder ? byCode : byName;
+    using Rule = std::function<bool(const std::string&)>;
+    std::vector<std::pair<Rule, Found>> rules;
+    if (outcome.postcodeOrder) {
+        rules.emplace_back([&](const std::string& row) { return matches(row, true, key); },
+                           Found::Postcode);
+    } else if (isCodeAndName(key)) {
+        rules.emplace_back(
+            [&](const std::string& row) {
+                return row.substr(0, 4) == key.substr(0, 4) && matches(row, false, key.substr(5));
+            },
+            Found::PostcodeAndName);
+    } else {
+        rules.emplace_back([&](const std::string& row) { return matches(row, false, key); },
+                           Found::NameStart);
+        rules.emplace_back([&](const std::string& row) { return laterWordMatches(row, key); },
+                           Found::LaterWord);
+    }
+    for (const auto& [rule, found] : rules) {
+        if (std::none_of(shown.begin(), shown.end(), rule)) {
+            continue;
+        }
+        const int next = nextPlaceWhere(shown, outcome.current, rule);
+        if (next >= 0) {
+            outcome.current = next;
+        }
+        if (outcome.current >= 0 && rule(shown[static_cast<std::size_t>(outcome.current)])) {
+            outcome.found = found;
+        }
+        return outcome;
+    }
+    if (!outcome.postcodeOrder && withNearest) {
+        outcome.nearest = nearestName(byName, key);
+        if (nearestOffered && outcome.nearest >= 0) {
+            outcome.current = outcome.nearest;
+            outcome.found = Found::NearestName;
+        }
+    }
+    return outcome;
 }
 
 // Postcode order: every row once, sorted by the collation's order of whole rows, rows equal

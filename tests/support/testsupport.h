@@ -2,11 +2,13 @@
 
 // Shared by the core's tests: rows to compare, data files to write.
 
+#include "core/enterstep.h"
 #include "core/postcodelist.h"
 #include "core/rowstore.h"
 #include "core/search.h"
 #include "tempdir.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -46,19 +48,22 @@ public:
         }
     }
 
-    // Whether the search found a row other than the one it started from. A text of blanks
-    // alone looks for nothing, as an empty search box.
+    // Whether the search went to a row other than the one it started from (after a change of
+    // order, the first). A text of blanks alone looks for nothing, as an empty search box. A
+    // miss that names a nearest name goes there when the same text is entered again.
     bool enter(std::string_view typed) {
-        const std::string key = searchKeyFor(typed);
-        if (key.empty()) {
-            return false; // nothing to look for
+        const bool offered = offeredFor && *offeredFor == typed;
+        outcome = enterStep(list, shown, current, typed, offered);
+        if (!outcome.searched) {
+            return false;
         }
-        show(orderFor(key));
-        const int found = nextMatch(list, shown, current, key);
-        if (found >= 0) {
-            current = found;
-        }
-        return found >= 0;
+        show(outcome.order);
+        const int start = current;
+        current = outcome.current;
+        const bool named = outcome.foundBy == FoundBy::NearestName ||
+                           (outcome.foundBy == FoundBy::Nothing && outcome.nearest.row >= 0);
+        offeredFor = named ? std::optional<std::string>(typed) : std::nullopt;
+        return outcome.foundBy != FoundBy::Nothing && current != start;
     }
 
     std::string currentRow() const {
@@ -82,6 +87,8 @@ public:
     PostcodeList list;
     SortOrder shown = SortOrder::Name;
     int current;
+    EnterOutcome outcome;                  // what the last Enter did
+    std::optional<std::string> offeredFor; // the text whose miss named a nearest name
 };
 
 } // namespace kalvoro::test
