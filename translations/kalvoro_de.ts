@@ -157,6 +157,11 @@ kalvoro 9000, kalvoro gent.
         <source>Niet gevonden: %1 (nu op gemeente)</source>
         <translation>Nicht gefunden: %1 (jetzt nach Gemeinde)</translation>
     </message>
+    <message>
+        <source>%1. Bedoelt u %2? Druk op ENTER.</source>
+        <extracomment>%1 says that nothing was found, %2 is the nearest place (&quot;3500 Hasselt&quot;).</extracomment>
+        <translation>%1. Meinten Sie %2? Drücken Sie ENTER.</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListModel</name>

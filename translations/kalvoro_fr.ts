@@ -157,6 +157,11 @@ kalvoro 9000, kalvoro gand.
         <source>Niet gevonden: %1 (nu op gemeente)</source>
         <translation>Introuvable&#xa0;: %1 (tri par commune)</translation>
     </message>
+    <message>
+        <source>%1. Bedoelt u %2? Druk op ENTER.</source>
+        <extracomment>%1 says that nothing was found, %2 is the nearest place (&quot;3500 Hasselt&quot;).</extracomment>
+        <translation>%1. Vouliez-vous dire %2&#xa0;? Appuyez sur ENTRÉE.</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListModel</name>

@@ -2,8 +2,8 @@
 
 #include "about/aboutdialog.h"
 #include "core/datafile.h"
+#include "core/enterstep.h"
 #include "core/placedetails.h"
-#include "core/search.h"
 #include "mainwindow/announcer.h"
 #include "mainwindow/codepage.h"
 #include "mainwindow/coolbar.h"
@@ -307,42 +307,32 @@ void MainWindow::showFoundRow(int row) {
 
 void MainWindow::searchNext() {
     const QString text = searchBox_->text();
-    if (text.isEmpty()) {
-        return;
+    const EnterOutcome outcome =
+        enterStep(model_->list(), model_->order(), currentRow(), codepage::fromKeyboard(text),
+                  !nearestOfferedFor_.isNull() && text == nearestOfferedFor_);
+    if (!outcome.searched) {
+        return; // an empty box or blanks alone: nothing to look for
     }
-    const std::string key = searchKeyFor(codepage::fromKeyboard(text));
-    if (key.empty()) {
-        return; // blanks alone: nothing to look for
-    }
-    const SortOrder wanted = orderFor(key);
-    bool switched = false;
-    if (wanted != model_->order()) {
+    const bool switched = outcome.order != model_->order();
+    if (switched) {
         // Should the indicator fail, the order stays as it is and the search goes no further.
         if (!startSortIndicator()) {
             errorbox::show({Failure::Kind::CannotOpenClip, {}});
             return;
         }
-        model_->setOrder(wanted);
+        model_->setOrder(outcome.order);
         setCurrentRow(0);
-        switched = true;
     }
-    const int found = nextMatch(model_->list(), wanted, currentRow(), key);
-    if (found >= 0) {
-        showFoundRow(found);
-    }
-    // A search that stays on its only match finds nothing new, but the row is still the answer
-    // and is told again.
-    const int row = currentRow();
-    const bool hit =
-        found >= 0 ||
-        (row >= 0 && (rowMatches(model_->rowAt(row), wanted, key) ||
-                      (wanted == SortOrder::Name && laterWordMatches(model_->rowAt(row), key))));
-    if (hit) {
+    if (outcome.foundBy != FoundBy::Nothing) {
+        showFoundRow(outcome.current);
         announceCurrentRow();
-    } else {
-        announceMiss(text);
     }
-    noteOutcome(hit, text, switched);
+    // A miss that names a nearest place, and the Enter that went there, leave the text to go
+    // there (again) by Enter.
+    const bool nearestOffered = outcome.foundBy == FoundBy::NearestName ||
+                                (outcome.foundBy == FoundBy::Nothing && outcome.nearest.row >= 0);
+    nearestOfferedFor_ = nearestOffered ? text : QString();
+    noteOutcome(outcome, text, switched);
 }
 
 void MainWindow::announceCurrentRow() {
@@ -355,15 +345,13 @@ void MainWindow::announceCurrentRow() {
     }
 }
 
-void MainWindow::announceMiss(const QString& text) {
-    announcer_->announce(tr("Niet gevonden: %1").arg(text));
-}
-
-void MainWindow::noteOutcome(bool found, const QString& text, bool orderSwitched) {
+void MainWindow::noteOutcome(const EnterOutcome& outcome, const QString& text, bool switched) {
+    if (outcome.foundBy != FoundBy::Nothing) {
+        statusHints_->showNote(model_->detailsAt(currentRow()));
+        return;
+    }
     QString note;
-    if (found) {
-        note = model_->detailsAt(currentRow());
-    } else if (!orderSwitched) {
+    if (!switched) {
         note = tr("Niet gevonden: %1").arg(text);
     } else if (model_->order() == SortOrder::Postcode) {
         // The first row is current now and might pass for an answer.
@@ -371,6 +359,19 @@ void MainWindow::noteOutcome(bool found, const QString& text, bool orderSwitched
     } else {
         note = tr("Niet gevonden: %1 (nu op gemeente)").arg(text);
     }
+    // A screen reader hears the miss, without the order it can tell from the rows.
+    QString heard = tr("Niet gevonden: %1").arg(text);
+    if (outcome.nearest.row >= 0) {
+        // The place as a person writes it, "3500 Hasselt"; the list is in name order, where
+        // a row's place is its number.
+        const QString place =
+            model_->index(outcome.nearest.row).data(Qt::AccessibleTextRole).toString();
+        //: %1 says that nothing was found, %2 is the nearest place ("3500 Hasselt").
+        const QString nearest = tr("%1. Bedoelt u %2? Druk op ENTER.");
+        note = nearest.arg(note, place);
+        heard = nearest.arg(heard, place);
+    }
+    announcer_->announce(heard);
     statusHints_->showNote(note);
 }
 

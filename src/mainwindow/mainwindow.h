@@ -11,6 +11,7 @@ class QStatusBar;
 
 namespace kalvoro {
 
+struct EnterOutcome;
 class AboutDialog;
 class Announcer;
 class CoolBar;
@@ -78,13 +79,12 @@ private:
     // Up and Down stop at the search box; Page Up and Page Down go on to it, which ignores
     // them. Returns whether the key stops here.
     bool searchBoxKeyPressed(const QKeyEvent* key);
-    // Tells a screen reader the current row, or that nothing was found, leaving its focus
-    // in the search box.
+    // Tells a screen reader the current row, leaving its focus in the search box.
     void announceCurrentRow();
-    void announceMiss(const QString& text);
     // Says in the status bar what the search did: where the place it found lies, or that it
-    // found nothing (and the list's new order when the search switched it).
-    void noteOutcome(bool found, const QString& text, bool orderSwitched);
+    // found nothing (and the list's new order when the search switched it, and the nearest
+    // name, if any); a screen reader hears a miss as it reads.
+    void noteOutcome(const EnterOutcome& outcome, const QString& text, bool orderSwitched);
 
     RowListModel* model_ = nullptr;
 
@@ -100,6 +100,8 @@ private:
     StatusHints* statusHints_ = nullptr;
     Announcer* announcer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
+    // The text of the last Enter when it named a nearest place or went there; null otherwise.
+    QString nearestOfferedFor_;
 };
 
 } // namespace kalvoro

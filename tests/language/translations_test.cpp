@@ -268,17 +268,24 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("miss");
-        QTest::newRow("fr") << "fr"
-                            << "Codes postaux belges"
-                            << "Introuvable\u00a0: zzzz";
+        QTest::addColumn<QString>("nearest");
+        QTest::newRow("fr")
+            << "fr"
+            << "Codes postaux belges"
+            << "Introuvable\u00a0: zzzz"
+            << "Introuvable\u00a0: gembluox. Vouliez-vous dire 5030 Gembloux\u00a0? "
+               "Appuyez sur ENTR\u00c9E.";
         QTest::newRow("de") << "de"
                             << "Belgische Postleitzahlen"
-                            << "Nicht gefunden: zzzz";
+                            << "Nicht gefunden: zzzz"
+                            << "Nicht gefunden: gembluox. Meinten Sie 5030 Gembloux? Dr\u00fccken "
+                               "Sie ENTER.";
     }
     void frenchAndGermanTranslateEveryText() {
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, miss);
+        QFETCH(QString, nearest);
 
         application().setLanguage(language::dutch);
         ProgramFolder folder({"1000    Brussel", "4700    Eupen", "5030    Gembloux"});
@@ -318,6 +325,10 @@ private slots:
         box->setText("zzzz");
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(part<kalvoro::Announcer>(window, "announcer")->text(), miss);
+        box->setText("gembluox");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(part<kalvoro::Announcer>(window, "announcer")->text(), nearest);
+        QCOMPARE(part<QStatusBar>(window, "statusBar")->currentMessage(), nearest);
         box->setText("gemb");
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(rowText(window, placeList(window)->currentIndex().row()),

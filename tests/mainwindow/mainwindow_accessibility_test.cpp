@@ -119,6 +119,10 @@ void MainWindowAccessibilityTest::searchBoxKeysAnnounceTheRowOrTheMiss_data() {
                                 << QStringList{"3800 Aalst", "9300 Aalst"};
     QTest::newRow("miss names the text")
         << Presses{enter("zzzz")} << QStringList{"Niet gevonden: zzzz"};
+    QTest::newRow("miss names the nearest place, Enter again goes there")
+        << Presses{enter("mariakekre"), key(Qt::Key_Return)}
+        << QStringList{"Niet gevonden: mariakekre. Bedoelt u 9030 Mariakerke? Druk op ENTER.",
+                       "9030 Mariakerke"};
     QTest::newRow("miss keeps the text as typed")
         << Presses{enter("Gent  Zz")} << QStringList{"Niet gevonden: Gent  Zz"};
     QTest::newRow("only match again") << Presses{enter("9000"), enter("9000"), key(Qt::Key_Return)}

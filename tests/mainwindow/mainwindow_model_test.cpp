@@ -65,21 +65,21 @@ public:
     // The rows as the list shows them.
     const Rows& shown() const { return sorted_ ? byPostcode_ : file_; }
 
-    // Enter in the search box.
+    // Enter in the search box. A miss that names a nearest name goes there when the same text
+    // is entered again.
     void enter(const std::string& text) {
-        const std::string key = kalvoro::reference::keyFor(text);
-        if (key.empty()) {
+        const bool offered = offeredFor_ && *offeredFor_ == text;
+        const kalvoro::reference::Outcome outcome =
+            kalvoro::reference::enter(file_, byPostcode_, sorted_, current_, text, offered);
+        if (!outcome.searched) {
             return; // an empty box, or blanks alone: nothing to look for
         }
-        const bool numeric = kalvoro::reference::asksForPostcodeOrder(key);
-        if (numeric != sorted_) {
-            sorted_ = numeric;
-            setCurrent(0);
-        }
-        const int found = kalvoro::reference::nextMatch(shown(), current_, sorted_, key);
-        if (found >= 0) {
-            setCurrent(found);
-        }
+        sorted_ = outcome.postcodeOrder;
+        setCurrent(outcome.current);
+        const bool named =
+            outcome.found == kalvoro::reference::Found::NearestName ||
+            (outcome.found == kalvoro::reference::Found::Nothing && outcome.nearest >= 0);
+        offeredFor_ = named ? std::optional<std::string>(text) : std::nullopt;
     }
 
     // Up, Down, Page Up and Page Down in the search box, with `rows` rows fitting in the list.
@@ -125,6 +125,7 @@ private:
     Rows byPostcode_;
     bool sorted_ = false;
     int current_;
+    std::optional<std::string> offeredFor_; // the text of the last Enter, if it named a place
 };
 
 // Texts a user might type: codes and parts of codes, names and their beginnings in other
@@ -147,7 +148,7 @@ public:
 
     QString make() {
         const QByteArray row = rows_.empty() ? QByteArray("1000    Brussel") : anyRow();
-        switch (random_.bounded(14)) {
+        switch (random_.bounded(16)) {
         case 0:
         case 1: // a code or its beginning
             return QString::fromLatin1(row.left(1 + random_.bounded(4)));
@@ -183,6 +184,28 @@ public:
             }
             return text;
         }
+        case 14: { // a name with a slip: a character left out, doubled, wrong or swapped
+            QString name = plainlyTyped(QString::fromLatin1(row.mid(8))).trimmed();
+            if (name.size() < 3) {
+                return name;
+            }
+            const int at = 1 + random_.bounded(name.size() - 2);
+            switch (random_.bounded(4)) {
+            case 0:
+                return name.remove(at, 1);
+            case 1:
+                return name.insert(at, name[at]);
+            case 2:
+                name[at] = name[at] == u'q' ? u'z' : u'q';
+                return name;
+            default:
+                std::swap(name[at], name[at + 1]);
+                return name;
+            }
+        }
+        case 15: // a row as the program copies it, or a name pasted with a no-break space after it
+            return random_.bounded(2) ? QString::fromLatin1(row).simplified()
+                                      : QString::fromLatin1(row.mid(8)) + QChar(0xA0);
         default: // the same text as a name, in capitals
             return QString::fromLatin1(row.mid(8, 1 + random_.bounded(6))).toUpper();
         }

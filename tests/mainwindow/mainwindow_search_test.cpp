@@ -75,6 +75,8 @@ private slots:
     void detailsFileFaultsCostTheDetailsAlone_data();
     void detailsFileFaultsCostTheDetailsAlone();
     void foundRowOutOfSightComesToTheMiddle();
+    void mistypedPlacesAreReached_data();
+    void mistypedPlacesAreReached();
     void searchForIsTypingAndEnter_data();
     void searchForIsTypingAndEnter();
 };
@@ -341,6 +343,52 @@ void MainWindowSearchTest::otherKeysEditTheBoxAndLeaveTheList() {
     QCOMPARE(currentRow(window), 1);
 }
 
+void MainWindowSearchTest::mistypedPlacesAreReached_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("enters");
+    QTest::addColumn<QString>("row"); // the current row after them
+    for (const auto& [typed, row] : {std::pair{"hasslet", "3500    Hasselt"},
+                                     {"mechlen", "2800    Mechelen"},
+                                     {"kortrrijk", "8500    Kortrijk"},
+                                     {"charelroi", "6000    Charleroi"},
+                                     {"sint-trudien", "3800    Sint-Truiden"},
+                                     {"lavaux-saint-anne", "5580    Lavaux-Sainte-Anne"},
+                                     {"thy-le-baudouin", "5621    Thy-le-Bauduin"}}) {
+        QTest::addRow("%s: named, then gone to", typed)
+            << QString::fromUtf8(typed) << 2 << QString::fromUtf8(row);
+    }
+    QTest::newRow("buellingen at once") << "buellingen" << 1 << QStringLiteral("4760    Büllingen");
+    QTest::newRow("a tab after the text") << "gent\t" << 1 << "9000    Gent";
+    QTest::newRow("a pasted row") << "9000 Gent" << 1 << "9000    Gent";
+    QTest::newRow("st for sint") << "st-niklaas" << 1 << "9100    Sint-Niklaas";
+    QTest::newRow("zzzz: nothing named, nothing gone to")
+        << "zzzz" << 2 << "2970    's Gravenwezel";
+}
+
+// As a user types them, on the shipped list: slips reach their place at the second Enter (the
+// first leaves the list where it was), the other spellings at the first.
+void MainWindowSearchTest::mistypedPlacesAreReached() {
+    QFETCH(QString, typed);
+    QFETCH(int, enters);
+    QFETCH(QString, row);
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int before = currentRow(window);
+    QLineEdit* box = searchBox(window);
+    box->setFocus();
+    box->setText(typed);
+    for (int i = 0; i < enters; ++i) {
+        if (i > 0) {
+            QCOMPARE(currentRow(window), before);
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QCOMPARE(rowText(window, currentRow(window)), row);
+    QVERIFY(errors.texts.isEmpty());
+}
+
 void MainWindowSearchTest::statusBarSaysWhatTheSearchDid_data() {
     QTest::addColumn<QStringList>("searches"); // one after the other; the last one's text counts
     QTest::addColumn<QString>("status");
@@ -354,7 +402,20 @@ void MainWindowSearchTest::statusBarSaysWhatTheSearchDid_data() {
     QTest::newRow("the only match again") << QStringList{"0612", "0612"} << "Bijzondere postcode";
     QTest::newRow("a miss") << QStringList{"zzzz"} << "Niet gevonden: zzzz";
     QTest::newRow("a miss after a hit")
-        << QStringList{"kallo", "kallox"} << "Niet gevonden: kallox";
+        << QStringList{"kallo", "kallozzz"} << "Niet gevonden: kallozzz";
+    QTest::newRow("a miss that names the nearest place")
+        << QStringList{"hasslet"}
+        << "Niet gevonden: hasslet. Bedoelt u 3500 Hasselt? Druk op ENTER.";
+    QTest::newRow("Enter again goes there")
+        << QStringList{"hasslet", "hasslet"} << "Hasselt, Limburg";
+    QTest::newRow("a miss that switched to names and names the nearest place")
+        << QStringList{"9000", "hasslet"}
+        << "Niet gevonden: hasslet (nu op gemeente). Bedoelt u 3500 Hasselt? Druk op ENTER.";
+    QTest::newRow("another text only names") << QStringList{"hasslet", "mechlen"}
+                                             << "Niet gevonden: mechlen. Bedoelt u 2800 Mechelen? "
+                                                "Druk op ENTER.";
+    QTest::newRow("a row as the program copies it")
+        << QStringList{"9000 Gent"} << "Gent, Oost-Vlaanderen";
     QTest::newRow("a miss in the order shown")
         << QStringList{"9000", "9999"} << "Niet gevonden: 9999";
     QTest::newRow("a miss that switched to postcodes")
