@@ -8,6 +8,8 @@
 // our figures can be read as ratios to theirs, measured at the same moment on the same machine.
 
 #include "core/datafile.h"
+#include "core/enterstep.h"
+#include "core/nearestname.h"
 #include "core/postcodelist.h"
 #include "core/rowlayout.h"
 #include "core/search.h"
@@ -25,6 +27,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -246,6 +249,49 @@ void BM_SearchHit(benchmark::State& state) {
     setUp(state, data);
 }
 
+// The nearest name to a text that finds nothing: a name of the middle row typed with two
+// letters swapped (a text near many names), and a text far from every name. Both walk every
+// name and later word; the later words are gathered before (timed above).
+void BM_NearestName(benchmark::State& state) {
+    const int data = static_cast<int>(state.range(0));
+    const bool far = state.range(1) != 0;
+    PostcodeList& list = loaded(data);
+    std::string key = searchKeyFor("zzzq0");
+    if (!far) {
+        key = searchKeyFor(rowlayout::nameOf(list.rows()[list.size() / 2]));
+        std::swap(key[2], key[3]);
+    }
+    list.laterWords();
+    for (auto _ : state) {
+        NearestName nearest;
+        state.SetIterationTime(secondsOf([&] { nearest = nearestName(list, key); }));
+        if (far != (nearest.row < 0)) {
+            state.SkipWithError(far ? "a far text had a nearest name" : "no nearest name");
+            break;
+        }
+    }
+    setUp(state, data);
+    state.SetLabel(std::string(dataName(data)) + (far ? ", far from every name" : ", a slip"));
+}
+
+// Enter on a text that finds nothing, from the top of the list in name order: the walk, the
+// later words, then the nearest name.
+void BM_EnterMiss(benchmark::State& state) {
+    const int data = static_cast<int>(state.range(0));
+    PostcodeList& list = loaded(data);
+    enterStep(list, SortOrder::Name, 0, "zzzq0", false);
+    for (auto _ : state) {
+        EnterOutcome outcome;
+        state.SetIterationTime(
+            secondsOf([&] { outcome = enterStep(list, SortOrder::Name, 0, "zzzq0", false); }));
+        if (outcome.foundBy != FoundBy::Nothing) {
+            state.SkipWithError("the text found a row");
+            break;
+        }
+    }
+    setUp(state, data);
+}
+
 void bothFiles(benchmark::internal::Benchmark* b) {
     b->Arg(Shipped)->Arg(Generated)->Unit(benchmark::kMillisecond);
 }
@@ -265,5 +311,11 @@ BENCHMARK(BM_SearchMiss)
 BENCHMARK(BM_LaterWordsFirst)->Apply(bothFiles)->UseManualTime();
 BENCHMARK(BM_PrefixPass)->Apply(bothFiles)->UseManualTime();
 BENCHMARK(BM_SearchHit)->Apply(bothFiles)->UseManualTime();
+BENCHMARK(BM_NearestName)
+    ->ArgsProduct({{Shipped, Generated}, {0, 1}})
+    ->ArgNames({"data", "far"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_EnterMiss)->Apply(bothFiles)->UseManualTime();
 
 BENCHMARK_MAIN();
