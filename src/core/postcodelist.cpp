@@ -116,11 +116,14 @@ RowOrder postcodeOrder(const RowStore& rows) {
     return order;
 }
 
-PostcodeList::PostcodeList(RowStore rows) : rows_(std::move(rows)), fileOrder_(fileOrder(rows_)) {}
+PostcodeList::PostcodeList(RowStore rows) : rows_(std::move(rows)) {}
 
 const RowOrder& PostcodeList::order(SortOrder order) const {
     if (order == SortOrder::Name) {
-        return fileOrder_;
+        if (!fileOrder_) {
+            fileOrder_ = fileOrder(rows_);
+        }
+        return *fileOrder_;
     }
     if (!postcodeOrder_) {
         postcodeOrder_ = postcodeOrder(rows_);

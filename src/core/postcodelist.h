@@ -41,7 +41,15 @@ public:
     const RowStore& rows() const { return rows_; }
     std::size_t size() const { return rows_.size(); }
 
+    // The row numbers in an order. Name order, the file's, is every number in turn: it is
+    // made only when asked for, since rowAt() needs none of it.
     const RowOrder& order(SortOrder order) const;
+
+    // The number of the row shown at a place in an order (0 to size() - 1).
+    std::uint32_t rowAt(SortOrder shown, std::size_t place) const {
+        return shown == SortOrder::Name ? static_cast<std::uint32_t>(place)
+                                        : order(SortOrder::Postcode)[place];
+    }
 
     // Every later word of every name (searchfold::laterWordStarts), in file order: a search
     // that finds no name beginning with its text looks at these alone, not at every byte of
@@ -55,8 +63,8 @@ public:
 
 private:
     RowStore rows_;
-    RowOrder fileOrder_;
-    mutable std::optional<RowOrder> postcodeOrder_; // made when first asked for
+    mutable std::optional<RowOrder> fileOrder_; // made when first asked for
+    mutable std::optional<RowOrder> postcodeOrder_;
     mutable std::optional<std::vector<WordStart>> laterWords_;
     mutable std::optional<std::vector<char>> firstLetters_;
 };

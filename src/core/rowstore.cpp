@@ -1,6 +1,8 @@
 #include "core/rowstore.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -40,6 +42,23 @@ private:
 
 } // namespace
 
+template <typename Offset>
+void RowStore::split(std::string_view text, std::vector<Offset>& starts) {
+    // Rows of a real data file take about 19 bytes; room for rows of 16 means the table
+    // seldom has to grow.
+    starts.reserve(text.size() / 16 + 2);
+    starts.push_back(0);
+    BreakFinder breaks(text);
+    for (std::size_t at = breaks.next(0); at < text.size(); at = breaks.next(at)) {
+        at += text.substr(at, 2) == "\r\n" ? 2 : 1;
+        starts.push_back(static_cast<Offset>(at));
+    }
+    // A last line without a break is a row too.
+    if (starts.back() != text.size()) {
+        starts.push_back(static_cast<Offset>(text.size()));
+    }
+}
+
 RowStore RowStore::fromText(std::string text) {
     // The text ends at the first NUL, if any.
     const void* nul = std::memchr(text.data(), '\0', text.size());
@@ -49,18 +68,10 @@ RowStore RowStore::fromText(std::string text) {
 
     RowStore rows;
     if (length != 0) {
-        // Rows of a real data file take about 19 bytes; room for rows of 16 means the table
-        // seldom has to grow.
-        rows.starts_.reserve(length / 16 + 2);
-        rows.starts_.push_back(0);
-        BreakFinder breaks(usable);
-        for (std::size_t at = breaks.next(0); at < length; at = breaks.next(at)) {
-            at += usable.substr(at, 2) == "\r\n" ? 2 : 1;
-            rows.starts_.push_back(at);
-        }
-        // A last line without a break is a row too.
-        if (rows.starts_.back() != length) {
-            rows.starts_.push_back(length);
+        if (length <= UINT32_MAX) {
+            rows.split(usable, rows.starts_);
+        } else {
+            rows.split(usable, rows.wideStarts_);
         }
     }
     rows.text_ = std::move(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,13 +20,16 @@ public:
     // ends the text. Every other byte stays part of its row.
     static RowStore fromText(std::string text);
 
-    std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    std::size_t size() const {
+        const std::size_t starts = wideStarts_.empty() ? starts_.size() : wideStarts_.size();
+        return starts == 0 ? 0 : starts - 1;
+    }
     bool empty() const { return size() == 0; }
 
     // Row i, without its line break.
     std::string_view operator[](std::size_t i) const {
-        const std::size_t begin = starts_[i];
-        std::size_t end = starts_[i + 1];
+        const std::size_t begin = startOf(i);
+        std::size_t end = startOf(i + 1);
         // A row holds no CR or LF, so what ends it is its break: LF, CR LF or CR.
         if (end > begin && text_[end - 1] == '\n') {
             --end;
@@ -37,10 +41,20 @@ public:
     }
 
 private:
+    // Where each row of the text begins, into `starts`.
+    template <typename Offset> void split(std::string_view text, std::vector<Offset>& starts);
+
+    std::size_t startOf(std::size_t i) const {
+        return wideStarts_.empty() ? std::size_t{starts_[i]} : wideStarts_[i];
+    }
+
     std::string text_;
     // Where each row begins, then where the text ends: size() + 1 entries, none when there are
-    // no rows. A row runs up to the next one's start, less the line break between them.
-    std::vector<std::size_t> starts_;
+    // no rows. A row runs up to the next one's start, less the line break between them. Four
+    // bytes a row, which a fresh process must find memory for, unless the text is longer than
+    // four bytes can count: then wideStarts_ holds them instead.
+    std::vector<std::uint32_t> starts_;
+    std::vector<std::size_t> wideStarts_;
 };
 
 } // namespace kalvoro

@@ -136,12 +136,12 @@ template <typename FirstIn> int nextPlaceFrom(int count, int current, FirstIn fi
     return found >= 0 ? found : firstIn(0, current);
 }
 
-// The next place whose row passes the test, row by row.
+// The next place in the order shown whose row passes the test, row by row.
 template <typename Test>
-int nextPlaceWhere(const RowStore& rows, const RowOrder& order, int current, Test test) {
-    return nextPlaceFrom(static_cast<int>(order.size()), current, [&](int from, int to) {
+int nextPlaceWhere(const PostcodeList& list, SortOrder shown, int current, Test test) {
+    return nextPlaceFrom(static_cast<int>(list.size()), current, [&](int from, int to) {
         for (int place = from; place < to; ++place) {
-            if (test(rows[order[static_cast<std::size_t>(place)]])) {
+            if (test(list.rows()[list.rowAt(shown, static_cast<std::size_t>(place))])) {
                 return place;
             }
         }
@@ -204,13 +204,12 @@ int nextLaterWordMatch(const PostcodeList& list, int current, const Spellings& s
 
 int nextMatch(const PostcodeList& list, SortOrder shown, int current, std::string_view key) {
     const RowStore& rows = list.rows();
-    const RowOrder& order = list.order(shown);
     if (shown == SortOrder::Postcode && isNumericKey(key)) {
-        return nextPostcodeMatch(rows, order, current, key);
+        return nextPostcodeMatch(rows, list.order(SortOrder::Postcode), current, key);
     }
     const auto begins = [&](std::string_view row) { return rowMatches(row, shown, key); };
     if (shown != SortOrder::Name || key.empty()) {
-        return nextPlaceWhere(rows, order, current, begins);
+        return nextPlaceWhere(list, shown, current, begins);
     }
     const Spellings spellings = spellingsOf(key);
     if (const int found = nextNameMatch(list, current, spellings); found >= 0) {
@@ -227,11 +226,10 @@ int nextMatch(const PostcodeList& list, SortOrder shown, int current, std::strin
 
 int nextCodeAndNameMatch(const PostcodeList& list, int current, const CodeAndName& wanted) {
     const Spellings spellings = spellingsOf(wanted.name);
-    return nextPlaceWhere(
-        list.rows(), list.order(SortOrder::Name), current, [&](std::string_view row) {
-            return !wanted.code.empty() && rowlayout::codeOf(row) == wanted.code &&
-                   nameBegins(row, spellings);
-        });
+    return nextPlaceWhere(list, SortOrder::Name, current, [&](std::string_view row) {
+        return !wanted.code.empty() && rowlayout::codeOf(row) == wanted.code &&
+               nameBegins(row, spellings);
+    });
 }
 
 } // namespace kalvoro

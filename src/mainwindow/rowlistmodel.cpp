@@ -41,7 +41,7 @@ void RowListModel::setDetails(DetailsTable details) {
 }
 
 std::string_view RowListModel::rowAt(int place) const {
-    return list_.rows()[shownOrder()[static_cast<std::size_t>(place)]];
+    return list_.rows()[list_.rowAt(order_, static_cast<std::size_t>(place))];
 }
 
 QString RowListModel::provinceName(Province province) {

@@ -38,8 +38,6 @@ public:
 
     const PostcodeList& list() const { return list_; }
     const RowStore& rows() const { return list_.rows(); }
-    // The row numbers in the order shown.
-    const RowOrder& shownOrder() const { return list_.order(order_); }
     // The bytes of the row at a place of the list (0 to rowCount() - 1).
     std::string_view rowAt(int place) const;
     // Where the row at a place of the list lies, in the window's language: "Beveren-Kruibeke-
