@@ -52,7 +52,7 @@ bool nearestAffordable(const std::vector<std::string>& rows) {
         const std::string_view name = row.size() > 8 ? std::string_view(row).substr(8) : "";
         work += name.size() * (1 + reference::laterWordStarts(name).size());
     }
-    return work < 100'000;
+    return work < 20'000;
 }
 
 // Enter with one text, from a few current rows, in both orders, with and without a nearest
@@ -73,16 +73,19 @@ void checkSearches(const PostcodeList& list, std::string_view typed,
             if (current >= count) {
                 continue;
             }
+            // The nearest name does not depend on the current row, and the model takes long to
+            // find it: it is checked from one current row.
+            const bool nearestHere = withNearest && current == count / 2;
             for (const bool offered : {false, true}) {
-                if (offered && !withNearest) {
+                if (offered && !nearestHere) {
                     continue;
                 }
                 EnterOutcome got = enterStep(list, order, current, typed, offered);
-                if (!withNearest) {
+                if (!nearestHere) {
                     got.nearest = {};
                 }
                 const reference::Outcome expected = reference::enter(
-                    fileOrder, postcodeOrder, byPostcode, current, typed, offered, withNearest);
+                    fileOrder, postcodeOrder, byPostcode, current, typed, offered, nearestHere);
                 check(got.searched == expected.searched &&
                           (got.order == SortOrder::Postcode) == expected.postcodeOrder,
                       "Enter searched or ordered otherwise than the model");

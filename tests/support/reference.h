@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -110,10 +109,11 @@ inline std::string keyFor(std::string_view typed) {
 // read as "ae", "oe" or "ue". Read byte by byte, keeping every place in the key that the name
 // so far can have reached.
 inline bool nameBeginsWith(std::string_view name, std::string_view key) {
-    std::set<std::size_t> reached = {0};
+    std::vector<std::size_t> reached = {0};
+    std::vector<std::size_t> next;
     bool afterBlank = false;
     for (const char c : name) {
-        std::string folded = foldedByte(c);
+        const std::string folded = foldedByte(c);
         if (folded == " ") {
             if (afterBlank) {
                 continue; // a run of blanks counts once
@@ -122,28 +122,32 @@ inline bool nameBeginsWith(std::string_view name, std::string_view key) {
         } else if (!folded.empty()) {
             afterBlank = false;
         }
-        std::vector<std::string> readings = {folded};
-        if (std::string_view("\xC4\xD6\xDC\xE4\xF6\xFC").find(c) != std::string_view::npos) {
-            readings.push_back(folded + "e");
-        }
-        std::set<std::size_t> next;
+        const bool umlaut =
+            std::string_view("\xC4\xD6\xDC\xE4\xF6\xFC").find(c) != std::string_view::npos;
+        const std::string readings[2] = {folded, folded + "e"};
+        next.clear();
         for (const std::size_t at : reached) {
             if (at == key.size()) {
                 return true;
             }
-            for (const std::string& reading : readings) {
+            for (int r = 0; r < (umlaut ? 2 : 1); ++r) {
+                const std::string& reading = readings[r];
                 const std::string_view rest = key.substr(at);
                 if (rest.size() <= reading.size() && reading.starts_with(rest)) {
                     return true; // the key ends within this byte's reading
                 }
-                if (rest.starts_with(reading)) {
-                    next.insert(at + reading.size());
+                if (rest.starts_with(reading) &&
+                    std::find(next.begin(), next.end(), at + reading.size()) == next.end()) {
+                    next.push_back(at + reading.size());
                 }
             }
         }
-        reached = std::move(next);
+        if (next.empty()) {
+            return false;
+        }
+        std::swap(reached, next);
     }
-    return reached.count(key.size()) != 0;
+    return std::find(reached.begin(), reached.end(), key.size()) != reached.end();
 }
 
 // The ways a key may be written: each word "st" or "ste" that another word follows also as
@@ -186,14 +190,15 @@ inline bool asksForPostcodeOrder(std::string_view key) {
            std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Whether a name begins with one of the key's spellings.
-inline bool nameBeginsWithSpelling(std::string_view name, std::string_view key) {
-    for (const std::string& spelling : spellingsOf(key)) {
-        if (nameBeginsWith(name, spelling)) {
-            return true;
-        }
-    }
-    return false;
+// Whether a name begins with one of the spellings.
+inline bool nameBeginsWithAny(std::string_view name, const std::vector<std::string>& spellings) {
+    return std::any_of(spellings.begin(), spellings.end(),
+                       [&](const std::string& spelling) { return nameBeginsWith(name, spelling); });
+}
+
+// Whether a row's name, from the ninth byte on, begins with one of the spellings.
+inline bool nameMatches(std::string_view row, const std::vector<std::string>& spellings) {
+    return row.size() >= 8 && nameBeginsWithAny(row.substr(8), spellings);
 }
 
 // Whether a row matches: its code, byte for byte (in postcode order), or its name from the
@@ -202,7 +207,7 @@ inline bool matches(std::string_view row, bool postcodeOrder, std::string_view k
     if (postcodeOrder) {
         return row.substr(0, key.size()) == key;
     }
-    return row.size() >= 8 && nameBeginsWithSpelling(row.substr(8), key);
+    return nameMatches(row, spellingsOf(key));
 }
 
 // Where the words of a name after its first begin: after a blank, a hyphen, a tab, a line
@@ -225,15 +230,20 @@ inline std::vector<std::size_t> laterWordStarts(std::string_view name) {
     return starts;
 }
 
-// Whether a word of the row's name after its first begins with the key.
-inline bool laterWordMatches(std::string_view row, std::string_view key) {
+// Whether a word of the row's name after its first begins with one of the spellings.
+inline bool laterWordMatchesAny(std::string_view row, const std::vector<std::string>& spellings) {
     const std::string_view name = row.size() >= 8 ? row.substr(8) : std::string_view();
     for (const std::size_t at : laterWordStarts(name)) {
-        if (nameBeginsWithSpelling(name.substr(at), key)) {
+        if (nameBeginsWithAny(name.substr(at), spellings)) {
             return true;
         }
     }
     return false;
+}
+
+// Whether a word of the row's name after its first begins with the key.
+inline bool laterWordMatches(std::string_view row, std::string_view key) {
+    return laterWordMatchesAny(row, spellingsOf(key));
 }
 
 // The first place after `current` whose row passes the test, going round, never `current`
@@ -271,21 +281,22 @@ inline int nextMatch(const std::vector<std::string>& shown, int current, bool po
 inline std::vector<int> slipsToEachBeginning(std::string_view key, std::string_view name) {
     const std::size_t m = key.size();
     const std::size_t n = name.size();
-    std::vector<std::vector<int>> d(m + 1, std::vector<int>(n + 1));
+    std::vector<int> d((m + 1) * (n + 1));
+    const auto at = [&](std::size_t i, std::size_t j) -> int& { return d[i * (n + 1) + j]; };
     for (std::size_t i = 0; i <= m; ++i) {
         for (std::size_t j = 0; j <= n; ++j) {
             if (i == 0 || j == 0) {
-                d[i][j] = static_cast<int>(i + j);
+                at(i, j) = static_cast<int>(i + j);
                 continue;
             }
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                                d[i - 1][j - 1] + (key[i - 1] == name[j - 1] ? 0 : 1)});
+            at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1,
+                                 at(i - 1, j - 1) + (key[i - 1] == name[j - 1] ? 0 : 1)});
             if (i >= 2 && j >= 2 && key[i - 1] == name[j - 2] && key[i - 2] == name[j - 1]) {
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+                at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1);
             }
         }
     }
-    return d[m];
+    return std::vector<int>(d.begin() + static_cast<std::ptrdiff_t>(m * (n + 1)), d.end());
 }
 
 // The nearest name to a key that finds nothing: the row whose name, or a later word of it
