@@ -268,17 +268,21 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("miss");
+        QTest::addColumn<QString>("sorting"); // what a screen reader calls the indicator
         QTest::newRow("fr") << "fr"
                             << "Codes postaux belges"
-                            << "Introuvable\u00a0: zzzz";
+                            << "Introuvable\u00a0: zzzz"
+                            << "Tri en cours";
         QTest::newRow("de") << "de"
                             << "Belgische Postleitzahlen"
-                            << "Nicht gefunden: zzzz";
+                            << "Nicht gefunden: zzzz"
+                            << "Wird sortiert";
     }
     void frenchAndGermanTranslateEveryText() {
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, miss);
+        QFETCH(QString, sorting);
 
         application().setLanguage(language::dutch);
         ProgramFolder folder({"1000    Brussel", "4700    Eupen", "5030    Gembloux"});
@@ -306,6 +310,7 @@ private slots:
             QVERIFY2(!texts[key].isEmpty(), qPrintable(key));
         }
         QCOMPARE(texts["title"], title);
+        QCOMPARE(texts["sort indicator name"], sorting);
         // The variable parts stay as the failure gave them.
         QVERIFY(texts["missing file"].contains("/x/postc.dat"));
         QVERIFY(texts["versionLabel"].endsWith(KALVORO_VERSION));
