@@ -124,6 +124,9 @@ const PlaceDetails* DetailsTable::find(std::string_view row) const {
 
 std::vector<std::uint8_t> mainPlaceRanks(const RowStore& rows, const DetailsTable& details,
                                          Language language) {
+    if (details.empty()) {
+        return {}; // all alike, and nothing to make for a list without details
+    }
     std::vector<std::uint8_t> ranks(rows.size(), 2);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const PlaceDetails* found = details.find(rows[i]);

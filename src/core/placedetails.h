@@ -81,6 +81,7 @@ private:
 // Where each row stands among the rows of its postcode, by row number, for postcode order:
 // 0 for the main municipality as named in the language, 1 for its official name, 2 for any
 // other row (and rows without details). "9000    Gand" is 0 in French, "9000    Gent" 1.
+// Without any details, no ranks: every row ranks alike.
 std::vector<std::uint8_t> mainPlaceRanks(const RowStore& rows, const DetailsTable& details,
                                          Language language);
 

@@ -203,7 +203,7 @@ TEST(MainPlaceRanks, MunicipalityInTheLanguageFirstThenTheOfficialName) {
               (Ranks{0, 1, 2, 2, 2, 0, 2, 2, 2, 2}));
     EXPECT_EQ(mainPlaceRanks(rows, details, Language::German),
               (Ranks{2, 1, 2, 2, 2, 1, 0, 2, 2, 2})); // Brüssel has no details
-    EXPECT_EQ(mainPlaceRanks(rows, DetailsTable(), Language::French), Ranks(rows.size(), 2));
+    EXPECT_EQ(mainPlaceRanks(rows, DetailsTable(), Language::French), Ranks());
 }
 
 TEST(ParseDetails, EveryProvinceKeyReadsAsTheProvinceItNames) {
