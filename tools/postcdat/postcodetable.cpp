@@ -321,21 +321,13 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
     std::map<std::string, Province> provinceOf; // main municipality as written -> province
     for (const SheetRow& entry : sheet) {
         if (entry.organisation) {
-            add({entry.postcode,
-                 asWritten(entry.place),
-                 TableRow::Kind::Organisation,
-                 asWritten(entry.municipality),
-                 Province::Organisation,
-                 {}});
+            add({entry.postcode, asWritten(entry.place), TableRow::Kind::Organisation,
+                 asWritten(entry.municipality), Province::Organisation});
         } else {
             const std::string municipality = municipalityOf(entry.municipality);
             provinceOf.emplace(municipality, entry.province);
-            add({entry.postcode,
-                 asWritten(entry.place),
-                 TableRow::Kind::Place,
-                 municipality,
-                 entry.province,
-                 {}});
+            add({entry.postcode, asWritten(entry.place), TableRow::Kind::Place, municipality,
+                 entry.province});
         }
     }
     for (const SheetRow& entry : sheet) {
@@ -344,7 +336,7 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
         }
         const std::string name = municipalityOf(entry.municipality);
         if (!sameLettersAt(entry.postcode, name)) {
-            add({entry.postcode, name, TableRow::Kind::Municipality, name, entry.province, {}});
+            add({entry.postcode, name, TableRow::Kind::Municipality, name, entry.province});
         }
     }
 
@@ -383,12 +375,8 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
             if (const auto same = sameLettersAt(code, former.name)) {
                 throw fail("the same letters as " + shown(*same) + " under " + code);
             }
-            add({code,
-                 former.name,
-                 TableRow::Kind::FormerMunicipality,
-                 former.municipality,
-                 province->second,
-                 {}});
+            add({code, former.name, TableRow::Kind::FormerMunicipality, former.municipality,
+                 province->second});
         }
     }
 
@@ -430,12 +418,8 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
             if (const auto same = sameLettersAt(code, other.name)) {
                 throw fail("the same letters as " + shown(*same) + " under " + code);
             }
-            add({code,
-                 other.name,
-                 TableRow::Kind::OtherName,
-                 municipality,
-                 provinceOf.at(municipality),
-                 {}});
+            add({code, other.name, TableRow::Kind::OtherName, municipality,
+                 provinceOf.at(municipality)});
         }
         if (other.official == municipality) {
             for (const Language language : other.languages) {

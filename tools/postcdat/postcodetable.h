@@ -49,7 +49,7 @@ struct TableRow {
     std::string municipality;
     Province province = Province::Organisation;
     // The main municipality in Dutch (as written), French and German.
-    std::array<std::string, languageCount> names;
+    std::array<std::string, languageCount> names{};
 };
 
 // The rows of the data file, in no particular order:
