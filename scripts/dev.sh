@@ -127,7 +127,8 @@ check_windows_setup() {
         { echo "setup: the installed program does not say its version"; return 1; }
     scripts/wine-window-check.sh "$folder/kalvoro.exe" "$shots/installed" || return 1
 
-    wine_in de_BE scripts/wine-setup-pages.sh "$setup" "$shots/setup-de" install || return 1
+    wine_in de_BE scripts/wine-setup-pages.sh "$setup" "$shots/setup-de" install \
+        "Belgische Postleitzahlen" || return 1
     check_installed "Belgische Postleitzahlen" \
         "Belgische Postleitzahlen und Gemeinden nachschlagen" || return 1
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The setup program's pages under Wine, gone through with the keyboard as a user would:
 #
-#   scripts/wine-setup-pages.sh SETUP.exe SCREENSHOT_FOLDER install|cancel
+#   scripts/wine-setup-pages.sh SETUP.exe SCREENSHOT_FOLDER install TITLE
+#   scripts/wine-setup-pages.sh SETUP.exe SCREENSHOT_FOLDER cancel
 #
 # Enter takes each page's default button: welcome, terms, folder. "install" goes on through
 # the copying to the last page and leaves it with Enter, its box "start Kalvoro" ticked, and
-# waits for the program's window to open, then closes it; "cancel" cancels on the folder
+# waits for the program's window, titled TITLE in the user's language, to open, then closes
+# it; "cancel" cancels on the folder
 # page, the last one before anything is copied, answers yes to the question whether to quit,
 # and waits for the setup to end. A screenshot of each page goes into SCREENSHOT_FOLDER. The
 # setup speaks the language Wine is given (LC_ALL). Needs DISPLAY and WINEPREFIX.
@@ -14,6 +16,7 @@ set -euo pipefail
 setup=$1
 shots=$2
 mode=$3
+title=${4:-}
 mkdir -p "$shots"
 
 fail() {
@@ -89,23 +92,19 @@ expected=0
 [ $status -eq $expected ] || fail "the setup ended with status $status, not $expected"
 
 if [ "$mode" = install ]; then
-    # The program the last page started, in the setup's language.
+    # The program the last page started, in the user's language.
     window=""
     for _ in $(seq 60); do
-        window=$(xdotool search --onlyvisible --name \
-            '^(Belgische postcodes|Codes postaux belges|Belgische Postleitzahlen)$' \
-            2>/dev/null | head -n1) || true
+        window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1) || true
         [ -n "$window" ] && break
         sleep 1
     done
-    [ -n "$window" ] || fail "the last page did not start the program"
+    [ -n "$window" ] || fail "the last page did not start the program (a window \"$title\")"
     shot 5-started
     xdotool windowfocus --sync "$window"
     xdotool key ctrl+q
     for _ in $(seq 30); do
-        xdotool search --onlyvisible --name \
-            '^(Belgische postcodes|Codes postaux belges|Belgische Postleitzahlen)$' \
-            >/dev/null 2>&1 || break
+        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
         sleep 1
     done
 fi
