@@ -24,7 +24,7 @@ build_packages=(libgtest-dev googletest libbenchmark-dev)
 check_packages=(clang-format-15 clang-14 libclang-rt-14-dev)
 package_packages=(dpkg-dev file lintian desktop-file-utils appstream)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis googletest xvfb xauth xdotool
-                  xclip imagemagick)
+                  xclip imagemagick locales)
 
 # shellcheck source=scripts/install-missing.sh
 source scripts/install-missing.sh
@@ -58,7 +58,9 @@ windows_checks() {
     local qt
     qt=$(scripts/build-qt-windows.sh)
     WINEPREFIX=${KALVORO_WINEPREFIX:-$(realpath -m "$dir")/wineprefix}
-    export WINEPREFIX WINEDEBUG=-all
+    WINE_LOCALES=$(realpath -m "$dir")/locales
+    export WINEPREFIX WINEDEBUG=-all WINE_LOCALES
+    make_wine_locales "$WINE_LOCALES"
     mkdir -p "$WINEPREFIX"
     # One Wine server for all runs: starting Wine anew for each test takes seconds. (The test
     # list is read while building, by running the tests under Wine.)
@@ -105,51 +107,117 @@ make_windows_setup() {
     ls "$dir"/kalvoro-*-win64.exe
 }
 
-# The setup program as a user runs it, silently (/S): the program and its data in Program
-# Files\Kalvoro, the Start-menu entry, the entry among the installed programs; the installed
-# program started; then uninstalled silently, leaving nothing behind.
+# The setup program as users run it, on a French and a German Windows (Wine's language is the
+# Unix locale's): installed silently; upgraded through its pages, which end by starting the
+# program; an upgrade cancelled on its last page before copying; uninstalled silently. After
+# each step the program, its data, its one Start-menu entry and its entry among the installed
+# programs are checked: there, in the language of the last setup that ran to its end, and
+# nothing of another; after the cancel exactly as before; after the uninstall all gone.
+# Screenshots of the pages go to screenshots/setup-* beside the setup program.
 # (Called where a failure does not end the script: every step returns its own failure.)
 check_windows_setup() {
     local setup=$1
-    local c=$WINEPREFIX/drive_c
-    local folder="$c/Program Files/Kalvoro"
-    local menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalvoro"
-    local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvoro'
-    wine "$setup" /S || { echo "setup: $setup failed"; return 1; }
-    for f in "$folder/kalvoro.exe" "$folder/postc.dat" "$folder/postc-details.dat" \
-        "$folder/Uninstall.exe" "$menu/Postcodes.lnk"; do
-        [ -f "$f" ] || { echo "setup: $f missing"; return 1; }
-    done
-    local entry
-    entry=$(wine reg query "$key" | tr -d '\r')
-    for value in "DisplayName +REG_SZ +Kalvoro" "DisplayVersion +REG_SZ +$(version)" \
-        "Publisher +REG_SZ +Kalvoro" "DisplayIcon +REG_SZ +C:.Program Files.Kalvoro.kalvoro.exe"; do
-        grep -Eq "^ *$value\$" <<<"$entry" || { echo "setup: no $value in $entry"; return 1; }
-    done
+    local shots
+    shots="$(dirname "$setup")/screenshots"
+    local folder="$WINEPREFIX/drive_c/Program Files/Kalvoro"
+    wine_in fr_BE wine "$setup" /S || { echo "setup: $setup failed"; return 1; }
+    check_installed "Codes postaux belges" \
+        "Rechercher les codes postaux et les communes de Belgique" || return 1
     [ "$(wine "$folder/kalvoro.exe" --version)" = "kalvoro $(version)" ] ||
         { echo "setup: the installed program does not say its version"; return 1; }
-    scripts/wine-window-check.sh "$folder/kalvoro.exe" \
-        "$(dirname "$setup")/screenshots/installed" || return 1
+    scripts/wine-window-check.sh "$folder/kalvoro.exe" "$shots/installed" || return 1
+
+    wine_in de_BE scripts/wine-setup-pages.sh "$setup" "$shots/setup-de" install \
+        "Belgische Postleitzahlen" || return 1
+    check_installed "Belgische Postleitzahlen" \
+        "Belgische Postleitzahlen und Gemeinden nachschlagen" || return 1
+
+    local before after
+    before=$(installed_state)
+    wine_in fr_BE scripts/wine-setup-pages.sh "$setup" "$shots/setup-fr" cancel || return 1
+    after=$(installed_state)
+    [ "$after" = "$before" ] ||
+        { echo "setup: a cancelled upgrade changed"; diff <(echo "$before") <(echo "$after"); return 1; }
+    [ "$(wine "$folder/kalvoro.exe" --version)" = "kalvoro $(version)" ] ||
+        { echo "setup: after a cancelled upgrade the program does not start"; return 1; }
 
     # The uninstaller copies itself aside and runs from there, so wait for its work to show.
     wine "$folder/Uninstall.exe" /S
     for _ in $(seq 60); do
-        [ -e "$folder" ] || [ -e "$menu" ] || break
+        [ -e "$folder" ] || break
         sleep 1
     done
     sleep 1
-    local left=0
-    for f in "$folder" "$menu"; do
-        [ ! -e "$f" ] || { echo "uninstall left: $f"; find "$f"; left=1; }
+    check_installed "" "" || return 1
+    echo "Setup $setup ($(du -k "$setup" | cut -f1) KB): installed in French, upgraded" \
+        "through its pages in German and started, an upgrade cancelled, uninstalled."
+}
+
+# Runs a command with Wine speaking a language: LANGUAGE_TERRITORY, such as fr_BE, from the
+# locales made for the Windows checks (they need not be the machine's).
+wine_in() {
+    local locale=$1
+    shift
+    LOCPATH=$WINE_LOCALES LC_ALL=$locale.UTF-8 "$@"
+}
+
+# The Unix locales that Wine's languages come from, made once into DIR.
+make_wine_locales() {
+    local dir=$1
+    mkdir -p "$dir"
+    for locale in fr_BE de_BE nl_BE; do
+        [ -d "$dir/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$dir/$locale.UTF-8"
     done
-    for k in "$key" 'HKLM\Software\Kalvoro'; do
-        if wine reg query "$k" >/dev/null 2>&1; then
-            echo "uninstall left the registry key $k"
-            left=1
-        fi
+}
+
+# What the setup leaves: the installation folder's files with their checksums, our entries in
+# the Start menu, and the registry keys of the installed programs and of the program itself.
+installed_state() {
+    local folder="$WINEPREFIX/drive_c/Program Files/Kalvoro"
+    local menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+    [ -d "$folder" ] && (cd "$folder" && find . -type f -print0 | sort -z | xargs -0 md5sum)
+    find "$menu" -maxdepth 2 \( -iname '*kalvoro*' -o -iname '*postcode*' \
+        -o -iname '*postaux*' -o -iname '*postleitzahl*' \) | sort
+    for k in 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvoro' \
+        'HKLM\Software\Kalvoro'; do
+        wine reg query "$k" /s 2>/dev/null | tr -d '\r' || true
     done
-    [ $left -eq 0 ] || return 1
-    echo "Setup $setup ($(du -k "$setup" | cut -f1) KB): installed, ran, uninstalled."
+}
+
+# The program installed with its one Start-menu entry named NAME and the description DESCRIBED
+# among the installed programs; with an empty NAME, nothing of it left at all.
+check_installed() {
+    local name=$1 described=$2
+    local folder="$WINEPREFIX/drive_c/Program Files/Kalvoro"
+    local menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+    local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvoro'
+    local entries
+    entries=$(find "$menu" -maxdepth 2 \( -iname '*kalvoro*' -o -iname '*postcode*' \
+        -o -iname '*postaux*' -o -iname '*postleitzahl*' \) -printf '%P\n' | sort)
+    if [ -z "$name" ]; then
+        local left=0
+        [ ! -e "$folder" ] || { echo "uninstall left: $folder"; find "$folder"; left=1; }
+        [ -z "$entries" ] || { echo "uninstall left in the Start menu: $entries"; left=1; }
+        for k in "$key" 'HKLM\Software\Kalvoro'; do
+            if wine reg query "$k" >/dev/null 2>&1; then
+                echo "uninstall left the registry key $k"
+                left=1
+            fi
+        done
+        return $left
+    fi
+    for f in kalvoro.exe postc.dat postc-details.dat Uninstall.exe; do
+        [ -f "$folder/$f" ] || { echo "setup: $folder/$f missing"; return 1; }
+    done
+    [ "$entries" = "$name.lnk" ] ||
+        { echo "setup: the Start menu holds \"$entries\", not \"$name.lnk\""; return 1; }
+    local entry
+    entry=$(wine reg query "$key" | tr -d '\r')
+    for value in "DisplayName +REG_SZ +Kalvoro" "DisplayVersion +REG_SZ +$(version)" \
+        "Publisher +REG_SZ +Kalvoro" "Comments +REG_SZ +$described" \
+        "DisplayIcon +REG_SZ +C:.Program Files.Kalvoro.kalvoro.exe"; do
+        grep -Eq "^ *$value\$" <<<"$entry" || { echo "setup: no $value in $entry"; return 1; }
+    done
 }
 
 # The version from the top CMakeLists.txt.

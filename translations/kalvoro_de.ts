@@ -78,9 +78,10 @@ Belgische Postleitzahlen und Gemeinden nachschlagen.
   -v, --version  die Version anzeigen und beenden
 
 Ohne Option öffnet kalvoro sein Fenster; es liest postc.dat aus
-dem Ordner des Programms. Ein Text steht dann im Suchfeld und ist
-schon gesucht, als wäre er getippt und ENTER gedrückt worden:
-kalvoro 9000, kalvoro gent.
+dem Ordner des Programms. Ein angegebener Text wird ins Suchfeld
+übernommen und sofort gesucht, als hätten Sie ihn eingegeben und
+Enter gedrückt:
+kalvoro 9000, kalvoro eupen.
 </translation>
     </message>
 </context>
@@ -135,7 +136,7 @@ kalvoro 9000, kalvoro gent.
     </message>
     <message>
         <source>Sorteren</source>
-        <translation>Sortieren</translation>
+        <translation>Wird sortiert</translation>
     </message>
     <message>
         <source>Zoek postcode of gemeente|Typ (gedeelte van) het gezochte en druk ENTER</source>

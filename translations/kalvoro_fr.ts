@@ -78,9 +78,10 @@ Rechercher les codes postaux et les communes de Belgique.
   -v, --version  afficher la version et quitter
 
 Sans option, kalvoro ouvre sa fenêtre&#xa0;; il lit postc.dat dans
-le dossier du programme. Un texte donné s&apos;inscrit dans la zone
-de recherche et y est cherché aussitôt, comme tapé puis ENTRÉE&#xa0;:
-kalvoro 9000, kalvoro gand.
+le dossier du programme. Un texte donné est placé dans la zone de
+recherche et aussitôt recherché, comme si vous l&apos;aviez tapé avant
+d&apos;appuyer sur Entrée&#xa0;:
+kalvoro 9000, kalvoro liège.
 </translation>
     </message>
 </context>

@@ -1,7 +1,9 @@
 #include "core/placedetails.h"
 
 #include "core/datafile.h"
+#include "core/rowlayout.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -10,7 +12,8 @@ namespace kalvoro {
 
 namespace {
 
-constexpr std::string_view header = "kalvoro-details 1";
+constexpr std::string_view firstVersion = "kalvoro-details 1";   // one municipality
+constexpr std::string_view currentVersion = "kalvoro-details 2"; // one in each language
 constexpr const char* detailsFileName = "postc-details.dat";
 
 constexpr std::array<std::pair<std::string_view, Province>, 12> keys{{
@@ -51,6 +54,7 @@ std::string_view provinceKey(Province province) {
 DetailsTable DetailsTable::parse(std::string_view bytes) {
     DetailsTable table;
     bool first = true;
+    std::size_t names = languageCount;
     // Only whole lines: a file cut short loses its last line, not more.
     for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos;
          bytes.remove_prefix(end + 1)) {
@@ -61,7 +65,10 @@ DetailsTable DetailsTable::parse(std::string_view bytes) {
         if (first) {
             first = false;
             const std::size_t tab = line.find('\t');
-            if (line.substr(0, tab) != header) {
+            const std::string_view version = line.substr(0, tab);
+            if (version == firstVersion) {
+                names = 1;
+            } else if (version != currentVersion) {
                 return {};
             }
             // Source and edition, when both are there.
@@ -74,24 +81,38 @@ DetailsTable DetailsTable::parse(std::string_view bytes) {
             }
             continue;
         }
-        // From the right: the row is whatever stands before the last two tabs.
-        const std::size_t keyTab = line.rfind('\t');
-        if (keyTab == std::string_view::npos || keyTab == 0) {
+        // From the right: the row is whatever stands before the municipalities and the key.
+        std::array<std::size_t, languageCount + 1> tabs{}; // the key's tab first
+        std::size_t before = line.size();
+        bool whole = true;
+        for (std::size_t i = 0; i <= names && whole; ++i) {
+            const std::size_t tab =
+                before == 0 ? std::string_view::npos : line.rfind('\t', before - 1);
+            whole = tab != std::string_view::npos && tab != 0;
+            tabs[i] = tab;
+            before = tab;
+        }
+        if (!whole) {
             continue;
         }
-        const std::size_t municipalityTab = line.rfind('\t', keyTab - 1);
-        if (municipalityTab == std::string_view::npos || municipalityTab == 0) {
+        const std::optional<Province> province = provinceOf(line.substr(tabs[0] + 1));
+        if (!province) {
             continue;
         }
-        const std::optional<Province> province = provinceOf(line.substr(keyTab + 1));
-        const std::string_view municipality =
-            line.substr(municipalityTab + 1, keyTab - municipalityTab - 1);
-        // Only an organisation's code may have no municipality.
-        if (!province || (municipality.empty() && *province != Province::Organisation)) {
+        PlaceDetails details{{}, *province};
+        for (std::size_t i = 0; i < languageCount; ++i) {
+            // Version 1's one municipality serves every language.
+            const std::size_t column = names == 1 ? 1 : names - i;
+            details.municipality[i] =
+                line.substr(tabs[column] + 1, tabs[column - 1] - tabs[column] - 1);
+        }
+        // Only an organisation's code may have no municipality; a place has it in each language.
+        const bool named = std::none_of(details.municipality.begin(), details.municipality.end(),
+                                        [](const std::string& name) { return name.empty(); });
+        if (!named && *province != Province::Organisation) {
             continue;
         }
-        table.rows_.try_emplace(std::string(line.substr(0, municipalityTab)),
-                                PlaceDetails{std::string(municipality), *province});
+        table.rows_.try_emplace(std::string(line.substr(0, tabs[names])), std::move(details));
     }
     return table;
 }
@@ -99,6 +120,27 @@ DetailsTable DetailsTable::parse(std::string_view bytes) {
 const PlaceDetails* DetailsTable::find(std::string_view row) const {
     const auto found = rows_.find(row);
     return found == rows_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::uint8_t> mainPlaceRanks(const RowStore& rows, const DetailsTable& details,
+                                         Language language) {
+    if (details.empty()) {
+        return {}; // all alike, and nothing to make for a list without details
+    }
+    std::vector<std::uint8_t> ranks(rows.size(), 2);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PlaceDetails* found = details.find(rows[i]);
+        if (!found || found->province == Province::Organisation) {
+            continue;
+        }
+        const std::string_view name = rowlayout::nameOf(rows[i]);
+        if (name == found->municipalityIn(language)) {
+            ranks[i] = 0;
+        } else if (name == found->officialMunicipality()) {
+            ranks[i] = 1;
+        }
+    }
+    return ranks;
 }
 
 std::filesystem::path detailsFilePath(const std::filesystem::path& folder) {

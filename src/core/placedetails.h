@@ -1,20 +1,30 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/rowstore.h"
 
 // The main municipality and province of each row, from the details file that the generator
 // writes beside postc.dat (see data/README.md):
 //
-//     kalvoro-details 1<TAB>bpost<TAB>2025<CR LF>
-//     9130    Kallo<TAB>Beveren-Kruibeke-Zwijndrecht<TAB>OVL<CR LF>
+//     kalvoro-details 2<TAB>bpost<TAB>2025<CR LF>
+//     1050    Ixelles<TAB>Elsene<TAB>Ixelles<TAB>Ixelles<TAB>BRU<CR LF>
 //
 // The first line names the format, its version, the list's source and its edition; then one
-// line a row: the row's exact bytes, the municipality and a province key. Windows-1252.
+// line a row: the row's exact bytes, the municipality in Dutch, French and German, and a
+// province key. Windows-1252. Version 1 gave one municipality, which then serves all three.
 namespace kalvoro {
+
+// The languages the program speaks, in the order of the details file's columns.
+enum class Language { Dutch, French, German };
+constexpr std::size_t languageCount = 3;
 
 enum class Province {
     Antwerp,
@@ -32,8 +42,16 @@ enum class Province {
 };
 
 struct PlaceDetails {
-    std::string municipality; // Windows-1252, as the official list writes the place
+    // The main municipality in each language (Windows-1252): its name in that language where
+    // it has one, else its official name. The Dutch one is the official name, as bpost's
+    // Dutch edition of the list writes it.
+    std::array<std::string, languageCount> municipality;
     Province province;
+
+    const std::string& municipalityIn(Language language) const {
+        return municipality[static_cast<std::size_t>(language)];
+    }
+    const std::string& officialMunicipality() const { return municipalityIn(Language::Dutch); }
 };
 
 // The key a province has in the file: ANT, LIM, OVL, VBR, WVL, WBR, HAI, LIE, LUX, NAM, BRU,
@@ -43,9 +61,10 @@ std::string_view provinceKey(Province province);
 class DetailsTable {
 public:
     // Never fails. A line that does not parse (no line break at its end, a missing field, an
-    // unknown province key) is left out; a first line that does not name version 1 of the
-    // format leaves the whole table empty, since its lines may mean something else. The first
-    // of two lines for one row counts.
+    // unknown province key, a place without its municipality in each language) is left out; a
+    // first line that names neither version 1 nor 2 of the format leaves the whole table
+    // empty, since its lines may mean something else. The first of two lines for one row
+    // counts.
     static DetailsTable parse(std::string_view bytes);
 
     const PlaceDetails* find(std::string_view row) const;   // nullptr when none
@@ -58,6 +77,13 @@ private:
     std::string source_;
     std::string edition_;
 };
+
+// Where each row stands among the rows of its postcode, by row number, for postcode order:
+// 0 for the main municipality as named in the language, 1 for its official name, 2 for any
+// other row (and rows without details). "9000    Gand" is 0 in French, "9000    Gent" 1.
+// Without any details, no ranks: every row ranks alike.
+std::vector<std::uint8_t> mainPlaceRanks(const RowStore& rows, const DetailsTable& details,
+                                         Language language);
 
 // The details file beside the data file (postc-details.dat in the same folder); an empty
 // table when it is missing or unreadable.

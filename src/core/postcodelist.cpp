@@ -16,7 +16,8 @@
 // Almost every row is a four-digit code and four blanks, then the name. Such rows are counted
 // by code and then placed into one run a code, in file order (a counting sort). The file keeps
 // its rows in name order, which orders the names of one code as postcode order does, so a run
-// is sorted only where it is found out of order.
+// is sorted only where it is found out of order. Ranks, where given, then reorder a run by a
+// stable sort, so that names stay in order within a rank.
 //
 // The few rows without such a code are sorted by comparison. Each goes before or after a whole
 // run: its first 8 bytes differ in the collation from every code and four blanks (digits and
@@ -60,7 +61,7 @@ RowOrder fileOrder(const RowStore& rows) {
     return order;
 }
 
-RowOrder postcodeOrder(const RowStore& rows) {
+RowOrder postcodeOrder(const RowStore& rows, const PostcodeRanks& ranks) {
     const auto rowAt = [&rows](std::uint32_t i) { return rows[i]; };
 
     std::vector<std::uint32_t> rowsOfCode(codeCount, 0);
@@ -100,16 +101,26 @@ RowOrder postcodeOrder(const RowStore& rows) {
         }
     }
     // A file in name order has the rows of each code in name order already; otherwise each run
-    // is put in order.
-    if (!inNameOrder(rows)) {
+    // is put in order. Then the ranks.
+    const bool named = inNameOrder(rows);
+    if (!named || !ranks.empty()) {
         const auto nameBefore = [&](std::uint32_t a, std::uint32_t b) {
             return before(rowlayout::nameOf(rowAt(a)), rowlayout::nameOf(rowAt(b)));
+        };
+        const auto rankOf = [&](std::uint32_t i) {
+            return i < ranks.size() ? ranks[i] : UINT8_MAX;
+        };
+        const auto rankBefore = [&](std::uint32_t a, std::uint32_t b) {
+            return rankOf(a) < rankOf(b);
         };
         for (std::size_t code = 0; code < codeCount; ++code) {
             const auto run = order.begin() + runStart[code];
             const auto runEnd = run + rowsOfCode[code];
-            if (!std::is_sorted(run, runEnd, nameBefore)) {
+            if (!named && !std::is_sorted(run, runEnd, nameBefore)) {
                 std::stable_sort(run, runEnd, nameBefore);
+            }
+            if (!ranks.empty() && !std::is_sorted(run, runEnd, rankBefore)) {
+                std::stable_sort(run, runEnd, rankBefore);
             }
         }
     }
@@ -126,9 +137,14 @@ const RowOrder& PostcodeList::order(SortOrder order) const {
         return *fileOrder_;
     }
     if (!postcodeOrder_) {
-        postcodeOrder_ = postcodeOrder(rows_);
+        postcodeOrder_ = postcodeOrder(rows_, postcodeRanks_);
     }
     return *postcodeOrder_;
+}
+
+void PostcodeList::setPostcodeRanks(PostcodeRanks ranks) {
+    postcodeRanks_ = std::move(ranks);
+    postcodeOrder_.reset();
 }
 
 const std::vector<WordStart>& PostcodeList::laterWords() const {

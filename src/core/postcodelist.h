@@ -14,11 +14,17 @@ using RowOrder = std::vector<std::uint32_t>;
 // The rows as the data file holds them, which is name order.
 RowOrder fileOrder(const RowStore& rows);
 
+// Rows of one postcode in the order of their ranks (by row number, lowest first; the main
+// municipality before the other places of its code, see mainPlaceRanks), name order within a
+// rank. No ranks: every row ranks alike.
+using PostcodeRanks = std::vector<std::uint8_t>;
+
 // Postcode order: the collation's order of whole rows (collation::compare), which for
 // well-formed rows is ascending postcode with the names of one code in alphabetical order,
-// and empty rows first. Rows that are equal byte for byte keep their file order.
-// (For at most 2^32 - 1 rows; a list numbers fewer.)
-RowOrder postcodeOrder(const RowStore& rows);
+// and empty rows first; with ranks, the well-formed rows of one code stand in the order of
+// their ranks first (codes stay ascending and together). Rows that are equal byte for byte
+// keep their file order. (For at most 2^32 - 1 rows; a list numbers fewer.)
+RowOrder postcodeOrder(const RowStore& rows, const PostcodeRanks& ranks = {});
 
 enum class SortOrder { Name, Postcode };
 
@@ -51,6 +57,9 @@ public:
                                         : order(SortOrder::Postcode)[place];
     }
 
+    // The ranks of the rows within their postcodes, for postcode order from now on.
+    void setPostcodeRanks(PostcodeRanks ranks);
+
     // Every later word of every name (searchfold::laterWordStarts), in file order: a search
     // that finds no name beginning with its text looks at these alone, not at every byte of
     // every name again. Made the first time it is asked for, and kept.
@@ -64,6 +73,7 @@ public:
 private:
     RowStore rows_;
     mutable std::optional<RowOrder> fileOrder_; // made when first asked for
+    PostcodeRanks postcodeRanks_;
     mutable std::optional<RowOrder> postcodeOrder_;
     mutable std::optional<std::vector<WordStart>> laterWords_;
     mutable std::optional<std::vector<char>> firstLetters_;

@@ -19,6 +19,7 @@ public:
     // Speaks the language ("nl", "fr" or "de") from here on: the program's texts and Qt's
     // own. At start it is the desktop's; windows made before a change keep their texts.
     void setLanguage(const QString& language);
+    QString language() const { return translations_->language(); }
 
 private:
     std::unique_ptr<Translations> translations_;

@@ -5,6 +5,7 @@
 #include "core/enterstep.h"
 #include "core/placedetails.h"
 #include "mainwindow/announcer.h"
+#include "mainwindow/application.h"
 #include "mainwindow/codepage.h"
 #include "mainwindow/coolbar.h"
 #include "mainwindow/errorbox.h"
@@ -78,6 +79,16 @@ std::filesystem::path toPath(const QString& folder) {
 #endif
 }
 
+// The language of the window's texts, which names the municipalities too.
+Language textLanguage() {
+    const auto* application = qobject_cast<const Application*>(QCoreApplication::instance());
+    const QString name = application ? application->language() : language::dutch;
+    if (name == language::french) {
+        return Language::French;
+    }
+    return name == language::german ? Language::German : Language::Dutch;
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWindow(parent) {
@@ -100,6 +111,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
     layout->addWidget(coolBar_);
 
     model_ = new RowListModel(this);
+    model_->setLanguage(textLanguage());
     createActions();
     createToolBar();
     createSearchBox();

@@ -18,6 +18,7 @@ RowListModel::RowListModel(QObject* parent) : QAbstractListModel(parent) {}
 void RowListModel::setRows(PostcodeList rows) {
     beginResetModel();
     list_ = std::move(rows);
+    list_.setPostcodeRanks(mainPlaceRanks(list_.rows(), details_, language_));
     order_ = SortOrder::Name;
     endResetModel();
 }
@@ -34,6 +35,22 @@ void RowListModel::setOrder(SortOrder order) {
 
 void RowListModel::setDetails(DetailsTable details) {
     details_ = std::move(details);
+    rankRows();
+}
+
+void RowListModel::setLanguage(Language language) {
+    language_ = language;
+    rankRows();
+}
+
+void RowListModel::rankRows() {
+    if (order_ == SortOrder::Postcode) {
+        beginResetModel();
+        list_.setPostcodeRanks(mainPlaceRanks(list_.rows(), details_, language_));
+        endResetModel();
+        return;
+    }
+    list_.setPostcodeRanks(mainPlaceRanks(list_.rows(), details_, language_));
     if (rowCount() > 0) {
         emit dataChanged(index(0), index(rowCount() - 1),
                          {Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
@@ -83,8 +100,7 @@ QString RowListModel::detailsAt(int place) const {
     if (found->province == Province::Organisation) {
         return tr("Bijzondere postcode");
     }
-    // The municipality as the official list writes it, in whatever language that is.
-    return codepage::toScreen(found->municipality) + QStringLiteral(", ") +
+    return codepage::toScreen(found->municipalityIn(language_)) + QStringLiteral(", ") +
            provinceName(found->province);
 }
 

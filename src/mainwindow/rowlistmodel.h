@@ -27,9 +27,14 @@ public:
     void setRows(PostcodeList rows);
 
     // The municipality and province of the rows, looked up by each row's bytes; rows that it
-    // does not know have none.
+    // does not know have none. In postcode order the rows of a code begin with their main
+    // municipality as the language names it, then its official name (mainPlaceRanks).
     void setDetails(DetailsTable details);
     const DetailsTable& details() const { return details_; }
+
+    // The language that names the municipalities (Dutch unless told).
+    void setLanguage(Language language);
+    Language language() const { return language_; }
 
     // Shows the rows in the given order. A change of order resets the model: views forget
     // their current row and selection.
@@ -41,9 +46,9 @@ public:
     // The bytes of the row at a place of the list (0 to rowCount() - 1).
     std::string_view rowAt(int place) const;
     // Where the row at a place of the list lies, in the window's language: "Beveren-Kruibeke-
-    // Zwijndrecht, Oost-Vlaanderen", "Oudergem, Brussels Hoofdstedelijk Gewest", or
-    // "Bijzondere postcode" for an organisation's code; empty when the details do not know
-    // the row.
+    // Zwijndrecht, Oost-Vlaanderen", "Oudergem, Brussels Hoofdstedelijk Gewest" ("Auderghem,
+    // Région de Bruxelles-Capitale" in French), or "Bijzondere postcode" for an organisation's
+    // code; empty when the details do not know the row.
     QString detailsAt(int place) const;
     // The row's tool tip: the whole row as a person reads it ("9130 Kallo") and its details
     // below it, as rich text.
@@ -57,10 +62,14 @@ public:
 
 private:
     static QString provinceName(Province province);
+    // Gives the list the ranks of the details and the language; a list in postcode order is
+    // shown again from its top.
+    void rankRows();
 
     PostcodeList list_;
     DetailsTable details_;
     SortOrder order_ = SortOrder::Name;
+    Language language_ = Language::Dutch;
 };
 
 } // namespace kalvoro

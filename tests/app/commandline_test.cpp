@@ -149,18 +149,23 @@ private slots:
         QTest::addColumn<QString>("languages");
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("example"); // a place its readers know
         QTest::newRow("fr") << "fr_BE:nl"
                             << "Usage\u00a0: kalvoro [option] [texte]\n"
-                            << "kalvoro\u00a0: option inconnue --versoin\n";
+                            << "kalvoro\u00a0: option inconnue --versoin\n"
+                            << "kalvoro 9000, kalvoro liège.\n";
         QTest::newRow("de") << "en_GB:de_BE"
                             << "Aufruf: kalvoro [Option] [Text]\n"
-                            << "kalvoro: unbekannte Option --versoin\n";
+                            << "kalvoro: unbekannte Option --versoin\n"
+                            << "kalvoro 9000, kalvoro eupen.\n";
         QTest::newRow("wa") << "wa_BE"
                             << "Usage\u00a0: kalvoro [option] [texte]\n"
-                            << "kalvoro\u00a0: option inconnue --versoin\n";
+                            << "kalvoro\u00a0: option inconnue --versoin\n"
+                            << "kalvoro 9000, kalvoro liège.\n";
         QTest::newRow("en") << "en_US"
                             << "Gebruik: kalvoro [optie] [tekst]\n"
-                            << "kalvoro: onbekende optie --versoin\n";
+                            << "kalvoro: onbekende optie --versoin\n"
+                            << "kalvoro 9000, kalvoro gent.\n";
     }
     void speaksTheDesktopsLanguage() {
 #ifdef Q_OS_WIN
@@ -170,8 +175,10 @@ private slots:
         QFETCH(QString, languages);
         QFETCH(QString, help);
         QFETCH(QString, error);
+        QFETCH(QString, example);
         const Run helpRun = runProgram({QStringLiteral("--help")}, languages);
         QVERIFY2(helpRun.out.startsWith(help), qPrintable(helpRun.out));
+        QVERIFY2(helpRun.out.endsWith(example), qPrintable(helpRun.out));
         QVERIFY(helpRun.out.contains(QStringLiteral("--version")));
         const Run errorRun = runProgram({QStringLiteral("--versoin")}, languages);
         QCOMPARE(errorRun.exitCode, 2);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -38,9 +39,17 @@ void PrintTo(const ParseCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// A municipality with one name in every language.
+PlaceDetails named(const std::string& municipality, Province province) {
+    return {{municipality, municipality, municipality}, province};
+}
+
 const std::string head = "kalvoro-details 1\tbpost\t2025\r\n";
-const PlaceDetails kallo{"Beveren-Kruibeke-Zwijndrecht", Province::EastFlanders};
-const PlaceDetails liege{"Li\xE8ge", Province::Liege};
+const std::string head2 = "kalvoro-details 2\tbpost\t2025\r\n";
+const PlaceDetails kallo = named("Beveren-Kruibeke-Zwijndrecht", Province::EastFlanders);
+const PlaceDetails liege = named("Li\xE8ge", Province::Liege);
+const PlaceDetails elsene{{"Elsene", "Ixelles", "Ixelles"}, Province::Brussels};
+const PlaceDetails lierLierre{{"Lier", "Lierre", "Lier"}, Province::Antwerp};
 
 const ParseCase parseCases[] = {
     {"CrLf",
@@ -86,13 +95,33 @@ const ParseCase parseCases[] = {
      head + "0612    Sinterklaas\t\tORG\r\n1043    VRT\tVRT\tORG\r\n",
      "bpost",
      "2025",
-     {{"0612    Sinterklaas", PlaceDetails{"", Province::Organisation}},
-      {"1043    VRT", PlaceDetails{"VRT", Province::Organisation}}}},
+     {{"0612    Sinterklaas", named("", Province::Organisation)},
+      {"1043    VRT", named("VRT", Province::Organisation)}}},
     {"TheRowIsWhatStandsBeforeTheLastTwoTabs",
      head + "1000\tX\tBrussel\tBRU\r\n",
      "bpost",
      "2025",
-     {{"1000\tX", PlaceDetails{"Brussel", Province::Brussels}}, {"1000", {}}}},
+     {{"1000\tX", named("Brussel", Province::Brussels)}, {"1000", {}}}},
+    {"Version2NamesTheMunicipalityInDutchFrenchAndGerman",
+     head2 + "1050    Ixelles\tElsene\tIxelles\tIxelles\tBRU\r\n"
+             "2500    Lier\tLier\tLierre\tLier\tANT\r\n"
+             "0612    Sinterklaas\t\t\t\tORG\r\n",
+     "bpost",
+     "2025",
+     {{"1050    Ixelles", elsene},
+      {"2500    Lier", lierLierre},
+      {"0612    Sinterklaas", named("", Province::Organisation)}}},
+    {"Version2LeavesOutAPlaceWithoutItsNames",
+     head2 + "1050    Ixelles\tElsene\t\tIxelles\tBRU\r\n" // no French name
+         + "1050    Elsene\tElsene\tIxelles\tBRU\r\n"      // no German column
+         + "1000\tX\tBrussel\tBruxelles\tBr\xFCssel\tBRU\r\n" +
+         "2500    Lier\tLier\tLierre\tLier\tANT\r\n",
+     "bpost",
+     "2025",
+     {{"1050    Ixelles", {}},
+      {"1050    Elsene", {}},
+      {"1000\tX", PlaceDetails{{"Brussel", "Bruxelles", "Br\xFCssel"}, Province::Brussels}},
+      {"2500    Lier", lierLierre}}},
     {"FirstOfTwoLinesForOneRowCounts",
      head + "4000    Li\xE8ge\tLi\xE8ge\tLIE\r\n4000    Li\xE8ge\tLuik\tNAM\r\n",
      "bpost",
@@ -104,7 +133,7 @@ const ParseCase parseCases[] = {
      "",
      {{"4000    Li\xE8ge", liege}}},
     {"AnotherVersionIsNotRead",
-     "kalvoro-details 2\tbpost\t2026\r\n4000    Li\xE8ge\tLi\xE8ge\tLIE\r\n",
+     "kalvoro-details 3\tbpost\t2026\r\n4000    Li\xE8ge\tLi\xE8ge\tLIE\r\n",
      "",
      "",
      {{"4000    Li\xE8ge", {}}}},
@@ -140,6 +169,42 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseDetails, testing::ValuesIn(parseCases),
                          [](const testing::TestParamInfo<ParseCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// ---- The main place first under its postcode ------------------------------------------------
+
+// In each language the rows of 1000 and 4020 rank the municipality as the language names it
+// first, its official name next, and the rest alike; a row without details, or an
+// organisation's, ranks with the rest.
+TEST(MainPlaceRanks, MunicipalityInTheLanguageFirstThenTheOfficialName) {
+    const RowStore rows = RowStore::fromText("1000    Bruxelles\n"
+                                             "1000    Brussel\n"
+                                             "1000    Br\xFCssel\n"
+                                             "1020    Laken\n"
+                                             "4020    Bressoux\n"
+                                             "4020    Li\xE8ge\n"
+                                             "4020    L\xFCttich\n"
+                                             "4020    Luik\n"
+                                             "9000    Gent\n"
+                                             "1005    Brussel\n");
+    const DetailsTable details =
+        DetailsTable::parse(head2 + "1000    Bruxelles\tBrussel\tBruxelles\tBr\xFCssel\tBRU\r\n"
+                                    "1000    Brussel\tBrussel\tBruxelles\tBr\xFCssel\tBRU\r\n"
+                                    "1020    Laken\tBrussel\tBruxelles\tBr\xFCssel\tBRU\r\n"
+                                    "4020    Bressoux\tLi\xE8ge\tLi\xE8ge\tL\xFCttich\tLIE\r\n"
+                                    "4020    Li\xE8ge\tLi\xE8ge\tLi\xE8ge\tL\xFCttich\tLIE\r\n"
+                                    "4020    L\xFCttich\tLi\xE8ge\tLi\xE8ge\tL\xFCttich\tLIE\r\n"
+                                    "4020    Luik\tLi\xE8ge\tLi\xE8ge\tL\xFCttich\tLIE\r\n"
+                                    "1005    Brussel\tBrussel\tBrussel\tBrussel\tORG\r\n");
+    using Ranks = std::vector<std::uint8_t>;
+    //                         Bxl Brs Brü Lak Bre Liè Lüt Lui Gnt org
+    EXPECT_EQ(mainPlaceRanks(rows, details, Language::Dutch),
+              (Ranks{2, 0, 2, 2, 2, 0, 2, 2, 2, 2}));
+    EXPECT_EQ(mainPlaceRanks(rows, details, Language::French),
+              (Ranks{0, 1, 2, 2, 2, 0, 2, 2, 2, 2}));
+    EXPECT_EQ(mainPlaceRanks(rows, details, Language::German),
+              (Ranks{2, 1, 2, 2, 2, 1, 0, 2, 2, 2})); // Brüssel has no details
+    EXPECT_EQ(mainPlaceRanks(rows, DetailsTable(), Language::French), Ranks());
+}
 
 TEST(ParseDetails, EveryProvinceKeyReadsAsTheProvinceItNames) {
     const Province all[] = {

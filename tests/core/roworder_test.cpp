@@ -18,8 +18,9 @@
 namespace kalvoro {
 namespace {
 
-std::vector<std::string> comparisonSorted(const std::vector<std::string>& rows) {
-    return reference::inPostcodeOrder(rows);
+std::vector<std::string> comparisonSorted(const std::vector<std::string>& rows,
+                                          const std::vector<std::uint8_t>& ranks = {}) {
+    return reference::inPostcodeOrder(rows, ranks);
 }
 
 std::vector<std::string> nameSorted(std::vector<std::string> rows) {
@@ -29,10 +30,11 @@ std::vector<std::string> nameSorted(std::vector<std::string> rows) {
     return rows;
 }
 
-std::vector<std::string> inPostcodeOrder(const std::vector<std::string>& rows) {
+std::vector<std::string> inPostcodeOrder(const std::vector<std::string>& rows,
+                                         const PostcodeRanks& ranks = {}) {
     const RowStore store = RowStore::fromText(test::fileText(rows));
     std::vector<std::string> ordered;
-    for (const std::uint32_t i : postcodeOrder(store)) {
+    for (const std::uint32_t i : postcodeOrder(store, ranks)) {
         ordered.emplace_back(store[i]);
     }
     return ordered;
@@ -167,6 +169,65 @@ TEST(PostcodeOrder, MatchesTheComparisonSortAcrossTheMiddleOfALongList) {
     EXPECT_EQ(inPostcodeOrder(crossed), comparisonSorted(crossed)) << "crossed at the middle";
 }
 
+// The main place first under its code: ranks reorder the rows of one code only, names in
+// order within a rank, whatever order the file has them in; codes stay ascending and together,
+// and rows without a code stay where the collation puts them.
+TEST(PostcodeOrder, RanksOrderTheRowsOfOneCodeOnly) {
+    const std::vector<std::string> rows = {"4020    Bressoux",
+                                           "1000    Brussel",
+                                           "1000    Bruxelles",
+                                           "4020    Li\xE8ge",
+                                           "4020    L\xFCttich",
+                                           "4020    Luik",
+                                           "4020    Wandre",
+                                           "9000    Gand",
+                                           "9000    Gent",
+                                           "4020",
+                                           "zz"};
+    const PostcodeRanks ranks = {2, 1, 0, 1, 0, 2, 2, 2, 2, 0, 0};
+    const std::vector<std::string> expected = {"1000    Bruxelles",
+                                               "1000    Brussel",
+                                               "4020",
+                                               "4020    L\xFCttich",
+                                               "4020    Li\xE8ge",
+                                               "4020    Bressoux",
+                                               "4020    Luik",
+                                               "4020    Wandre",
+                                               "9000    Gand",
+                                               "9000    Gent",
+                                               "zz"};
+    EXPECT_EQ(inPostcodeOrder(rows, ranks), expected);
+    EXPECT_EQ(comparisonSorted(rows, ranks), expected) << "the model";
+    std::vector<std::string> reversed(rows.rbegin(), rows.rend());
+    EXPECT_EQ(inPostcodeOrder(reversed, PostcodeRanks(ranks.rbegin(), ranks.rend())), expected)
+        << "in reverse name order";
+    EXPECT_EQ(inPostcodeOrder(rows, {2, 1, 0}), comparisonSorted(rows, {2, 1, 0}))
+        << "fewer ranks than rows";
+}
+
+// Random ranks over the mixed rows: the same as the model's order.
+TEST(PostcodeOrder, RanksMatchTheComparisonSortOnMixedRows) {
+    const std::string alphabet = "019 \teE\xE9\xC9"
+                                 "aA-\xFF";
+    std::mt19937 random(12);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::vector<std::string> rows;
+    PostcodeRanks ranks;
+    for (int i = 0; i < 2000; ++i) {
+        std::string row;
+        if (percent(random) < 80) {
+            row = std::to_string(1000 + percent(random) % 5) + "    ";
+        }
+        for (int n = percent(random) % 6; n > 0; --n) {
+            row += alphabet[pick(random)];
+        }
+        rows.push_back(row);
+        ranks.push_back(static_cast<std::uint8_t>(percent(random) % 3));
+    }
+    EXPECT_EQ(inPostcodeOrder(rows, ranks), comparisonSorted(rows, ranks));
+}
+
 TEST(PostcodeList, NameOrderIsTheFileOrderAndPostcodeOrderIsMadeOnce) {
     const std::vector<std::string> rows = {"9300    Aalst", "1000    Brussel", "9000    Gent"};
     const PostcodeList list(RowStore::fromText(test::fileText(rows)));
@@ -174,6 +235,16 @@ TEST(PostcodeList, NameOrderIsTheFileOrderAndPostcodeOrderIsMadeOnce) {
     const RowOrder& byPostcode = list.order(SortOrder::Postcode);
     EXPECT_EQ(byPostcode, (RowOrder{1, 2, 0}));
     EXPECT_EQ(&list.order(SortOrder::Postcode), &byPostcode) << "made again";
+    EXPECT_EQ(list.order(SortOrder::Name), (RowOrder{0, 1, 2}));
+}
+
+// New ranks make postcode order again.
+TEST(PostcodeList, RanksRemakePostcodeOrder) {
+    const std::vector<std::string> rows = {"9000    Gand", "9000    Gent", "1000    Brussel"};
+    PostcodeList list(RowStore::fromText(test::fileText(rows)));
+    EXPECT_EQ(list.order(SortOrder::Postcode), (RowOrder{2, 0, 1}));
+    list.setPostcodeRanks({1, 0, 0});
+    EXPECT_EQ(list.order(SortOrder::Postcode), (RowOrder{2, 1, 0}));
     EXPECT_EQ(list.order(SortOrder::Name), (RowOrder{0, 1, 2}));
 }
 

@@ -177,6 +177,21 @@ private slots:
 
     // The page quotes the window's title, the tool bar's commands after their keys and the
     // list's menu command as the program shows them in the page's language.
+    // The description says what the movement keys do in the search box, before the list of
+    // keys: a reader of any page learns that the list moves while they type.
+    void describeTheMovementKeys_data() { addPages(); }
+    void describeTheMovementKeys() {
+        QFETCH(QString, file);
+        QFETCH(QString, keysSection);
+        QFETCH(QStringList, keys);
+        const QStringList page = readPage(file);
+        const QString description =
+            runningText(page.mid(0, page.indexOf(QStringLiteral(".SH ") + keysSection)));
+        for (const QString& key : {keys[3], keys[4]}) { // Page Up, Page Down
+            QVERIFY2(description.contains(key), qPrintable(key));
+        }
+    }
+
     void nameTheProgramsTexts_data() { addPages(); }
     void nameTheProgramsTexts() {
         QFETCH(QString, language);

@@ -269,23 +269,27 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("miss");
         QTest::addColumn<QString>("nearest");
+        QTest::addColumn<QString>("sorting"); // what a screen reader calls the indicator
         QTest::newRow("fr")
             << "fr"
             << "Codes postaux belges"
             << "Introuvable\u00a0: zzzz"
             << "Introuvable\u00a0: gembluox. Vouliez-vous dire 5030 Gembloux\u00a0? "
-               "Appuyez sur ENTR\u00c9E.";
+               "Appuyez sur ENTR\u00c9E."
+            << "Tri en cours";
         QTest::newRow("de") << "de"
                             << "Belgische Postleitzahlen"
                             << "Nicht gefunden: zzzz"
                             << "Nicht gefunden: gembluox. Meinten Sie 5030 Gembloux? Dr\u00fccken "
-                               "Sie ENTER.";
+                               "Sie ENTER."
+                            << "Wird sortiert";
     }
     void frenchAndGermanTranslateEveryText() {
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, miss);
         QFETCH(QString, nearest);
+        QFETCH(QString, sorting);
 
         application().setLanguage(language::dutch);
         ProgramFolder folder({"1000    Brussel", "4700    Eupen", "5030    Gembloux"});
@@ -313,6 +317,7 @@ private slots:
             QVERIFY2(!texts[key].isEmpty(), qPrintable(key));
         }
         QCOMPARE(texts["title"], title);
+        QCOMPARE(texts["sort indicator name"], sorting);
         // The variable parts stay as the failure gave them.
         QVERIFY(texts["missing file"].contains("/x/postc.dat"));
         QVERIFY(texts["versionLabel"].endsWith(KALVORO_VERSION));
@@ -335,8 +340,8 @@ private slots:
                  QString("5030    Gembloux"));
     }
 
-    // Where a found place lies, in the window's language: the province's name translated, the
-    // municipality as the official list writes it.
+    // Where a found place lies, in the window's language: the province's name translated; a
+    // details file of the first version names the municipality alike in every language.
     void placesLieInTheWindowsLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("notes"); // Dalhem, Oudergem, an organisation, a miss
@@ -370,6 +375,101 @@ private slots:
             shown << part<QStatusBar>(window, "statusBar")->currentMessage();
         }
         QCOMPARE(shown, notes);
+    }
+
+    // What the status bar says of a search on the shipped data, in each language: the
+    // municipality as a speaker of the window's language names it, and in postcode order the
+    // main place first under its code, in that language's name where it has a row.
+    void statusBarNamesTheMunicipalityInTheWindowsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("status");
+        const auto add = [](const char* language, const char* text, const char* row,
+                            const char* status) {
+            QTest::addRow("%s %s", language, text)
+                << QString::fromLatin1(language) << QString::fromUtf8(text)
+                << QString::fromUtf8(row) << QString::fromUtf8(status);
+        };
+        add("nl", "ixelles", "1050    Ixelles", "Elsene, Brussels Hoofdstedelijk Gewest");
+        add("fr", "ixelles", "1050    Ixelles", "Ixelles, Région de Bruxelles-Capitale");
+        add("de", "ixelles", "1050    Ixelles", "Ixelles, Region Brüssel-Hauptstadt");
+        add("nl", "uccle", "1180    Uccle", "Ukkel, Brussels Hoofdstedelijk Gewest");
+        add("fr", "ukkel", "1180    Ukkel", "Uccle, Région de Bruxelles-Capitale");
+        add("fr", "jette", "1090    Jette", "Jette, Région de Bruxelles-Capitale");
+        add("nl", "mouscron", "7700    Mouscron", "Moeskroen, Henegouwen");
+        add("fr", "mouscron", "7700    Mouscron", "Mouscron, Hainaut");
+        add("fr", "moeskroen", "7700    Moeskroen", "Mouscron, Hainaut");
+        add("de", "mouscron", "7700    Mouscron", "Mouscron, Hennegau");
+        add("fr", "komen", "7780    Komen", "Comines-Warneton, Hainaut");
+        add("fr", "edingen", "7850    Edingen", "Enghien, Hainaut");
+        add("fr", "vloesberg", "7880    Vloesberg", "Flobecq, Hainaut");
+        add("nl", "waimes", "4950    Waimes", "Weismes, Luik");
+        add("fr", "waimes", "4950    Waimes", "Waimes, Liège");
+        add("de", "waimes", "4950    Waimes", "Weismes, Lüttich");
+        add("nl", "brussel", "1000    Brussel", "Brussel, Brussels Hoofdstedelijk Gewest");
+        add("fr", "brussel", "1000    Brussel", "Bruxelles, Région de Bruxelles-Capitale");
+        add("de", "brussel", "1000    Brussel", "Brüssel, Region Brüssel-Hauptstadt");
+        add("fr", "gent", "9000    Gent", "Gand, Flandre-Orientale");
+        add("de", "leuven", "3000    Leuven", "Löwen, Flämisch-Brabant");
+        add("nl", "kallo", "9120    Kallo", "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen");
+        add("fr", "kallo", "9120    Kallo", "Beveren-Kruibeke-Zwijndrecht, Flandre-Orientale");
+        // Postcode order: the main place first under its code.
+        add("nl", "9000", "9000    Gent", "Gent, Oost-Vlaanderen");
+        add("fr", "9000", "9000    Gand", "Gand, Flandre-Orientale");
+        add("de", "9000", "9000    Gent", "Gent, Ostflandern");
+        add("nl", "4020", "4020    Liège", "Liège, Luik");
+        add("fr", "4020", "4020    Liège", "Liège, Liège");
+        add("de", "4020", "4020    Lüttich", "Lüttich, Lüttich");
+        add("nl", "1000", "1000    Brussel", "Brussel, Brussels Hoofdstedelijk Gewest");
+        add("fr", "1000", "1000    Bruxelles", "Bruxelles, Région de Bruxelles-Capitale");
+        add("de", "1000", "1000    Brussel", "Brüssel, Region Brüssel-Hauptstadt");
+        add("fr", "7700", "7700    Mouscron", "Mouscron, Hainaut");
+        add("nl", "7700", "7700    Moeskroen", "Moeskroen, Henegouwen");
+    }
+    void statusBarNamesTheMunicipalityInTheWindowsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, row);
+        QFETCH(QString, status);
+        application().setLanguage(language);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        search(window, text);
+        QCOMPARE(rowText(window, placeList(window)->currentIndex().row()), row);
+        QCOMPARE(part<QStatusBar>(window, "statusBar")->currentMessage(), status);
+        // What a screen reader hears of the row: where it lies, alike.
+        QCOMPARE(placeList(window)->currentIndex().data(Qt::AccessibleDescriptionRole).toString(),
+                 status);
+    }
+
+    // A search of digits walks the rows of a code in that order: the main place, its official
+    // name, then the others in name order, and round to the first again.
+    void digitsWalkTheMainPlaceFirst_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("nl") << "nl"
+                            << QStringList{
+                                   "4020    Liège", "4020    Bressoux", "4020    Jupille-sur-Meuse",
+                                   "4020    Luik",  "4020    Lüttich",  "4020    Wandre"};
+        QTest::newRow("de") << "de" << QStringList{"4020    Lüttich",  "4020    Liège",
+                                                   "4020    Bressoux", "4020    Jupille-sur-Meuse",
+                                                   "4020    Luik",     "4020    Wandre"};
+    }
+    void digitsWalkTheMainPlaceFirst() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, rows);
+        application().setLanguage(language);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList walked;
+        for (int i = 0; i <= rows.size(); ++i) {
+            search(window, QStringLiteral("4020"));
+            walked << rowText(window, placeList(window)->currentIndex().row());
+        }
+        QCOMPARE(walked, rows + QStringList{rows.first()});
     }
 
     // The catalogues as they are kept: every message translated and done, with what the

@@ -10,6 +10,7 @@
 //   KALVORO_MODEL_SECONDS  keep starting new sessions, each with the next seed, for this many
 //                          seconds on each data set (seven of them)
 
+#include "mainwindow/rowlistmodel.h"
 #include "reference.h"
 #include "windowtest.h"
 
@@ -55,8 +56,9 @@ enum class Focus { SearchBox, List };
 // What the window should be, from the rules alone.
 class Reference {
 public:
-    explicit Reference(Rows file)
-        : file_(std::move(file)), byPostcode_(kalvoro::reference::inPostcodeOrder(file_)),
+    // The ranks put the main place first under its code in postcode order.
+    Reference(Rows file, const std::vector<std::uint8_t>& ranks)
+        : file_(std::move(file)), byPostcode_(kalvoro::reference::inPostcodeOrder(file_, ranks)),
           current_(file_.empty() ? -1 : 0) {}
 
     int current() const { return current_; }
@@ -277,12 +279,19 @@ std::string typedBytes(const QString& text) {
 }
 
 // One session: a window opened on a data file, then `steps` random user actions, each checked.
+// The ranks of the rows within their codes, from the details the window read and its
+// language (their rule has tests of its own).
+std::vector<std::uint8_t> ranksOf(const MainWindow& window) {
+    const auto* model = qobject_cast<const kalvoro::RowListModel*>(placeList(window)->model());
+    return kalvoro::mainPlaceRanks(model->rows(), model->details(), model->language());
+}
+
 class Session {
 public:
     Session(const QString& folder, const Rows& file, quint32 seed)
-        : window_(folder), reference_(file), random_(seed), texts_(file, random_), seed_(seed),
-          modelTester_(placeList(window_)->model(),
-                       QAbstractItemModelTester::FailureReportingMode::QtTest) {}
+        : window_(folder), reference_(file, ranksOf(window_)), random_(seed), texts_(file, random_),
+          seed_(seed), modelTester_(placeList(window_)->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest) {}
 
     // Returns an empty string, or what went wrong with the steps that led there.
     QString run(int steps) {

@@ -603,8 +603,9 @@ void MainWindowSearchTest::searchForIsTypingAndEnter_data() {
     QTest::addColumn<QString>("row"); // empty: none
     QTest::addColumn<bool>("byPostcode");
     QTest::addColumn<QString>("status");
+    // The main place first under its code, as a Dutch window names it.
     QTest::newRow("a postcode") << "9000"
-                                << "9000    Gand" << true << "Gent, Oost-Vlaanderen";
+                                << "9000    Gent" << true << "Gent, Oost-Vlaanderen";
     QTest::newRow("a name") << "kallo"
                             << "9120    Kallo" << false
                             << "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen";

@@ -56,6 +56,7 @@ private slots:
     void rowsReadAsAPersonWritesThem();
     void noHeadersAndNothingOutsideTheRows();
     void detailsFollowTheirRowInEitherOrder();
+    void languageNamesTheMunicipalityAndRanksItsRow();
 };
 
 void RowListModelTest::ordersUnderTheModelTester_data() {
@@ -146,6 +147,33 @@ void RowListModelTest::detailsFollowTheirRowInEitherOrder() {
                      expected[inFile]);
         }
     }
+}
+
+// The language names the municipality and puts its row first under the code in postcode
+// order; new details or a new language while the list is in postcode order show it again,
+// from the top, as a reset.
+void RowListModelTest::languageNamesTheMunicipalityAndRanksItsRow() {
+    RowListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setRows(listOf({"9000    Gand", "9000    Gent", "9030    Mariakerke"}));
+    model.setOrder(SortOrder::Postcode);
+    QCOMPARE(shown(model), (QStringList{"9000    Gand", "9000    Gent", "9030    Mariakerke"}));
+    QSignalSpy reset(&model, &RowListModel::modelReset);
+    model.setDetails(kalvoro::DetailsTable::parse("kalvoro-details 2\tbpost\t2025\r\n"
+                                                  "9000    Gand\tGent\tGand\tGent\tOVL\r\n"
+                                                  "9000    Gent\tGent\tGand\tGent\tOVL\r\n"
+                                                  "9030    Mariakerke\tGent\tGand\tGent\tOVL\r\n"));
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(shown(model), (QStringList{"9000    Gent", "9000    Gand", "9030    Mariakerke"}));
+    QCOMPARE(model.detailsAt(2), QStringLiteral("Gent, Oost-Vlaanderen"));
+    model.setLanguage(kalvoro::Language::French);
+    QCOMPARE(reset.count(), 2);
+    QCOMPARE(shown(model), (QStringList{"9000    Gand", "9000    Gent", "9030    Mariakerke"}));
+    QCOMPARE(model.detailsAt(2), QStringLiteral("Gand, Oost-Vlaanderen")); // texts untranslated
+    QCOMPARE(model.index(1).data(Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("Gand, Oost-Vlaanderen"));
+    model.setOrder(SortOrder::Name);
+    QCOMPARE(shown(model), (QStringList{"9000    Gand", "9000    Gent", "9030    Mariakerke"}));
 }
 
 QTEST_GUILESS_MAIN(RowListModelTest)

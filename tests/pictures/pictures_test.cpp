@@ -104,6 +104,8 @@ quint16 little16(const QByteArray& b, int at) {
 }
 
 const QStringList generatedFiles = {
+    QStringLiteral("setup/header.bmp"),
+    QStringLiteral("setup/side.bmp"),
     QStringLiteral("images/tool-info.png"),
     QStringLiteral("images/tool-help.png"),
     QStringLiteral("images/tool-exit.png"),
@@ -567,8 +569,8 @@ private slots:
         }
 
         QStringList made;
-        for (const QString& sub :
-             {QString(), QStringLiteral("images/"), QStringLiteral("icons/")}) {
+        for (const QString& sub : {QString(), QStringLiteral("images/"), QStringLiteral("icons/"),
+                                   QStringLiteral("setup/")}) {
             for (const QString& name : QDir(out.filePath(sub)).entryList(QDir::Files)) {
                 made.append(sub + name);
             }

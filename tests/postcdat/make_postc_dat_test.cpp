@@ -210,18 +210,28 @@ private slots:
     void refusesFaultyOtherNames_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown official name")
-            << QStringLiteral("Bruxelles\tBrusel") << QStringLiteral("no place or municipality");
+        QTest::newRow("unknown official name") << QStringLiteral("fr\tBruxelles\tBrusel")
+                                               << QStringLiteral("no place or municipality");
         QTest::newRow("two municipalities")
-            << QStringLiteral("Forest\tVorst") << QStringLiteral("more than one municipality");
-        QTest::newRow("same letters as the official name")
-            << QStringLiteral("Br\u00fcssel\tBrussel") << QStringLiteral("the same letters");
+            << QStringLiteral("fr\tForest\tVorst") << QStringLiteral("more than one municipality");
+        // Only a municipality's own name may be spelt otherwise ("Brüssel"): a place's would
+        // stand beside it.
+        QTest::newRow("same letters as the official name of a place")
+            << QStringLiteral("de\tL\u00e4ken\tLaken") << QStringLiteral("the same letters");
         // The search reads œ as "oe": the two would find the same rows.
         QTest::newRow("same letters as the search reads them")
-            << QStringLiteral("Montroeul-sur-Haine\tMontr\u0153ul-sur-Haine")
+            << QStringLiteral("fr\tMontroeul-sur-Haine\tMontr\u0153ul-sur-Haine")
             << QStringLiteral("the same letters");
+        QTest::newRow("same letters as another name under its code")
+            << QStringLiteral("fr\tLaken\tBrussel") << QStringLiteral("the same letters as Laken");
         QTest::newRow("no official name")
-            << QStringLiteral("Bruxelles") << QStringLiteral("not a name, a tab");
+            << QStringLiteral("fr\tBruxelles") << QStringLiteral("not its languages");
+        QTest::newRow("no language")
+            << QStringLiteral("Bruxelles\tBrussel") << QStringLiteral("not its languages");
+        QTest::newRow("not one of ours")
+            << QStringLiteral("en\tBrussels\tBrussel") << QStringLiteral("not its languages");
+        QTest::newRow("a language twice")
+            << QStringLiteral("fr fr\tBruxelles\tBrussel") << QStringLiteral("not its languages");
     }
     void refusesFaultyOtherNames() {
         QFETCH(QString, line);
@@ -229,7 +239,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString others = dir.filePath(QStringLiteral("other-names.tsv"));
-        QVERIFY(writeFile(others, "# a comment\nAnvers\tAntwerpen\n" + line.toUtf8() + "\n"));
+        QVERIFY(writeFile(others, "# a comment\nfr\tAnvers\tAntwerpen\n" + line.toUtf8() + "\n"));
         const QString output = dir.filePath(QStringLiteral("postc.dat"));
         const Made made = runGenerator({QStringLiteral("--other-names"), others, listFile, output});
         QCOMPARE(made.exitCode, 1);
@@ -237,6 +247,38 @@ private slots:
                      made.err.contains(message),
                  qPrintable(made.err));
         QVERIFY(!QFile::exists(output));
+    }
+
+    // Brussels is bilingual: a municipality of it without its French name is refused, the six
+    // whose name is the same in both languages as well, and neither file is written.
+    void refusesAMunicipalityOfBrusselsWithoutItsNames_data() {
+        QTest::addColumn<QString>("line"); // of the committed other names, left out
+        QTest::addColumn<QString>("municipality");
+        QTest::newRow("a French name of its own") << "fr de\tIxelles\tElsene"
+                                                  << "Elsene";
+        QTest::newRow("the same name in both languages") << "fr de\tJette\tJette"
+                                                         << "Jette";
+        QTest::newRow("a name in German only") << "fr\tBruxelles\tBrussel"
+                                               << "Brussel";
+    }
+    void refusesAMunicipalityOfBrusselsWithoutItsNames() {
+        QFETCH(QString, line);
+        QFETCH(QString, municipality);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QByteArray names = contents(dataFolder + QStringLiteral("/other-names.tsv"));
+        QVERIFY(names.contains("\n" + line.toUtf8() + "\n"));
+        names.replace("\n" + line.toUtf8() + "\n", "\n");
+        const QString others = dir.filePath(QStringLiteral("other-names.tsv"));
+        QVERIFY(writeFile(others, names));
+        const QString output = dir.filePath(QStringLiteral("postc.dat"));
+        const Made made = runGenerator({QStringLiteral("--other-names"), others, listFile, output});
+        QCOMPARE(made.exitCode, 1);
+        QVERIFY2(
+            made.err.contains(municipality + ", a municipality of Brussels, has no French name"),
+            qPrintable(made.err));
+        QVERIFY(!QFile::exists(output));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("postc-details.dat"))));
     }
 
     // A faulty line of the former municipalities is refused with the file and the line.
@@ -328,6 +370,10 @@ private slots:
               "7890    Elzele",
               "7830    Opzullik",
               "4780    St. Vith",
+              "3000    Löwen",
+              "3001    Löwen",
+              "2800    Mecheln",
+              "6700    Arel",
               "4784    St. Vith",
               "1005    Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie"}) {
             QTest::newRow(row) << QString::fromUtf8(row);
@@ -483,6 +529,12 @@ private slots:
         };
         std::map<Pair, Details> places;
         std::set<std::pair<std::string, Details>> municipalities;
+        std::set<std::tuple<std::string, std::string, Language>> inLanguage; // name, official
+        for (const OtherName& other : data.others) {
+            for (const Language language : other.languages) {
+                inLanguage.emplace(other.name, other.official, language);
+            }
+        }
         for (const SheetRow& row : data.sheet) {
             const Details of = keyOf(data.asWritten(row.municipality), row.province);
             places.emplace(Pair(row.postcode, data.asWritten(row.place)), of);
@@ -494,59 +546,91 @@ private slots:
                      row.c_str());
             const PlaceDetails* found = details.find(row);
             QVERIFY2(found, row.c_str());
-            const Details of = keyOf(found->municipality, found->province);
+            const Details of = keyOf(found->officialMunicipality(), found->province);
             const Pair pair(rowlayout::codeOf(row), rowlayout::nameOf(row));
             const auto place = places.find(pair);
             QVERIFY2(place == places.end() ? municipalities.count({pair.first, of}) != 0
                                            : place->second == of,
                      row.c_str());
+            // In French and German, the official name or a name listed for it in that language.
+            for (const Language language : {Language::French, Language::German}) {
+                const std::string& name = found->municipalityIn(language);
+                QVERIFY2(name == found->officialMunicipality() ||
+                             inLanguage.count({name, found->officialMunicipality(), language}),
+                         (row + ": " + name).c_str());
+            }
         }
     }
 
-    // What users asked for: "Kallo: Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen", and the
-    // rows that are no place of the list.
+    // What users asked for: "Kallo: Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen", the
+    // rows that are no place of the list, and the municipality in French and German where
+    // those speakers name it otherwise.
     void detailsOfRowsUsersLookFor_data() {
         QTest::addColumn<QString>("row");
-        QTest::addColumn<QString>("municipality");
+        QTest::addColumn<QStringList>("municipality"); // in Dutch, French, German
         QTest::addColumn<QString>("province");
-        const std::tuple<const char*, const char*, const char*> rows[] = {
-            {"9130    Kallo", "Beveren-Kruibeke-Zwijndrecht", "OVL"},
-            {"4607    Dalhem", "Dalhem", "LIE"},
-            {"1000    Bruxelles", "Brussel", "BRU"},
-            {"1150    Sint-Pieters-Woluwe", "Sint-Pieters-Woluwe", "BRU"},
-            {"1640    Sint-Genesius-Rode", "Sint-Genesius-Rode", "VBR"},
-            {"1540    Pajottegem", "Pajottegem", "VBR"},
-            {"9810    Nazareth", "Nazareth-De Pinte", "OVL"},
-            {"4020    Lüttich", "Liège", "LIE"},
-            {"3670    Meeuwen-Gruitrode", "Oudsbergen", "LIM"},
-            {"3945    Ham", "Tessenderlo-Ham", "LIM"},
-            {"6687    Bertogne", "Bastogne", "LUX"},
-            {"3971    Bourg-Léopold", "Leopoldsburg", "LIM"},
-            {"8421    Le Coq", "De Haan", "WVL"},
-            {"1300    Wavre", "Wavre", "WBR"},
-            {"7190    Écaussinnes", "Écaussinnes", "HAI"},
-            {"5000    Namur", "Namur", "NAM"},
-            {"2000    Antwerpen", "Antwerpen", "ANT"},
-            {"3000    Leuven", "Leuven", "VBR"},
-            {"8000    Brugge", "Brugge", "WVL"},
-            {"6700    Arlon", "Arlon", "LUX"},
-            {"0612    Sinterklaas", "Sinterklaas", "ORG"},
+        const auto same = [](const char* name) { return QStringList(3, QString::fromUtf8(name)); };
+        const std::tuple<const char*, QStringList, const char*> rows[] = {
+            {"9130    Kallo", same("Beveren-Kruibeke-Zwijndrecht"), "OVL"},
+            {"4607    Dalhem", same("Dalhem"), "LIE"},
+            {"1000    Bruxelles", {"Brussel", "Bruxelles", "Brüssel"}, "BRU"},
+            {"1000    Brussel", {"Brussel", "Bruxelles", "Brüssel"}, "BRU"},
+            {"1020    Laken", {"Brussel", "Bruxelles", "Brüssel"}, "BRU"},
+            {"1050    Elsene", {"Elsene", "Ixelles", "Ixelles"}, "BRU"},
+            {"1180    Uccle", {"Ukkel", "Uccle", "Uccle"}, "BRU"},
+            {"1070    Anderlecht", same("Anderlecht"), "BRU"},
+            {"1150    Sint-Pieters-Woluwe",
+             {"Sint-Pieters-Woluwe", "Woluwe-Saint-Pierre", "Woluwe-Saint-Pierre"},
+             "BRU"},
+            {"1640    Sint-Genesius-Rode",
+             {"Sint-Genesius-Rode", "Rhode-Saint-Genèse", "Sint-Genesius-Rode"},
+             "VBR"},
+            {"1540    Pajottegem", same("Pajottegem"), "VBR"},
+            {"9810    Nazareth", same("Nazareth-De Pinte"), "OVL"},
+            {"4020    Lüttich", {"Liège", "Liège", "Lüttich"}, "LIE"},
+            {"4000    Luik", {"Liège", "Liège", "Lüttich"}, "LIE"},
+            {"7700    Moeskroen", {"Moeskroen", "Mouscron", "Mouscron"}, "HAI"},
+            {"7711    Dottenijs", {"Moeskroen", "Mouscron", "Mouscron"}, "HAI"},
+            {"7780    Komen", {"Komen-Waasten", "Comines-Warneton", "Comines-Warneton"}, "HAI"},
+            {"7850    Edingen", {"Edingen", "Enghien", "Enghien"}, "HAI"},
+            {"7880    Vloesberg", {"Vloesberg", "Flobecq", "Flobecq"}, "HAI"},
+            {"4950    Weismes", {"Weismes", "Waimes", "Weismes"}, "LIE"},
+            {"4780    St. Vith", {"Sankt-Vith", "Saint-Vith", "Sankt-Vith"}, "LIE"},
+            {"4720    Kelmis", {"Kelmis", "La Calamine", "Kelmis"}, "LIE"},
+            {"3670    Meeuwen-Gruitrode", same("Oudsbergen"), "LIM"},
+            {"3945    Ham", same("Tessenderlo-Ham"), "LIM"},
+            {"6687    Bertogne", same("Bastogne"), "LUX"},
+            {"3971    Bourg-Léopold", {"Leopoldsburg", "Bourg-Léopold", "Leopoldsburg"}, "LIM"},
+            {"8421    Le Coq", {"De Haan", "Le Coq", "De Haan"}, "WVL"},
+            {"1300    Wavre", same("Wavre"), "WBR"},
+            {"7190    Écaussinnes", same("Écaussinnes"), "HAI"},
+            {"5000    Namur", same("Namur"), "NAM"},
+            {"2000    Antwerpen", {"Antwerpen", "Anvers", "Antwerpen"}, "ANT"},
+            {"9000    Gent", {"Gent", "Gand", "Gent"}, "OVL"},
+            {"3000    Leuven", {"Leuven", "Louvain", "Löwen"}, "VBR"},
+            {"8000    Brugge", {"Brugge", "Bruges", "Brügge"}, "WVL"},
+            {"8400    Oostende", {"Oostende", "Ostende", "Ostende"}, "WVL"},
+            {"6700    Arlon", {"Arlon", "Arlon", "Arel"}, "LUX"},
+            {"0612    Sinterklaas", same("Sinterklaas"), "ORG"},
             {"1005    Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie",
-             "Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie", "ORG"},
+             same("Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie"), "ORG"},
         };
         for (const auto& [row, municipality, province] : rows) {
-            QTest::newRow(row) << QString::fromUtf8(row) << QString::fromUtf8(municipality)
+            QTest::newRow(row) << QString::fromUtf8(row) << municipality
                                << QString::fromLatin1(province);
         }
     }
     void detailsOfRowsUsersLookFor() {
         QFETCH(QString, row);
-        QFETCH(QString, municipality);
+        QFETCH(QStringList, municipality);
         QFETCH(QString, province);
         const DetailsTable details = loadDetailsFile(detailsFilePath(dataFolder.toStdString()));
         const PlaceDetails* found = details.find(bytesOf(row).toStdString());
         QVERIFY(found);
-        QCOMPARE(QByteArray::fromStdString(found->municipality), bytesOf(municipality));
+        for (std::size_t i = 0; i < languageCount; ++i) {
+            QCOMPARE(QByteArray::fromStdString(found->municipality[i]),
+                     bytesOf(municipality[qsizetype(i)]));
+        }
         QCOMPARE(QString::fromLatin1(provinceKey(found->province)), province);
     }
 

@@ -8,6 +8,7 @@
 #include "core/collation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -410,12 +411,38 @@ inline Outcome enter(const std::vector<std::string>& byName, const std::vector<s
 }
 
 // Postcode order: every row once, sorted by the collation's order of whole rows, rows equal
-// byte for byte in their order.
-inline std::vector<std::string> inPostcodeOrder(std::vector<std::string> rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) {
-        return collation::compare(a, b) < 0;
+// byte for byte in their order. With ranks (one a row, as given; a row past their end ranks
+// last), the rows of one code (four digits and four blanks) go by rank first, then as before.
+inline std::vector<std::string> inPostcodeOrder(std::vector<std::string> rows,
+                                                const std::vector<std::uint8_t>& ranks = {}) {
+    const auto codeOf = [](const std::string& row) {
+        if (row.size() < 8 || row.compare(4, 4, "    ") != 0) {
+            return std::string();
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (row[i] < '0' || row[i] > '9') {
+                return std::string();
+            }
+        }
+        return row.substr(0, 4);
+    };
+    const auto rankOf = [&](std::size_t i) { return i < ranks.size() ? ranks[i] : 255; };
+    std::vector<std::size_t> places(rows.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        places[i] = i;
+    }
+    std::stable_sort(places.begin(), places.end(), [&](std::size_t a, std::size_t b) {
+        const std::string code = codeOf(rows[a]);
+        if (!code.empty() && code == codeOf(rows[b]) && rankOf(a) != rankOf(b)) {
+            return rankOf(a) < rankOf(b);
+        }
+        return collation::compare(rows[a], rows[b]) < 0;
     });
-    return rows;
+    std::vector<std::string> ordered;
+    for (const std::size_t i : places) {
+        ordered.push_back(std::move(rows[i]));
+    }
+    return ordered;
 }
 
 } // namespace kalvoro::reference

@@ -798,6 +798,32 @@ QImage searchAnimation() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The setup program's pictures, in the sizes and format its pages take (24-bit BMP): the
+// header of each page, white like the header, with the program icon at its right; and the
+// side of the first and last page, the cool bar's texture with the icon large.
+
+QImage setupHeader(const QImage& icon48) {
+    QImage image(150, 57, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.drawImage(150 - 48 - 6, (57 - 48) / 2, icon48);
+    return image;
+}
+
+QImage setupSide(const QImage& icon128) {
+    QImage image(164, 314, QImage::Format_RGB32);
+    QPainter p(&image);
+    const QImage texture = coolbarTexture();
+    for (int y = 0; y < image.height(); y += texture.height()) {
+        for (int x = 0; x < image.width(); x += texture.width()) {
+            p.drawImage(x, y, texture);
+        }
+    }
+    p.drawImage((164 - 128) / 2, 40, icon128);
+    return image;
+}
+
+// ---------------------------------------------------------------------------------------------
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -823,6 +849,9 @@ int main(int argc, char** argv) {
     if (!dir.mkpath(QStringLiteral("icons"))) {
         return fail(QStringLiteral("cannot make %1/icons").arg(dir.path()));
     }
+    if (!dir.mkpath(QStringLiteral("setup"))) {
+        return fail(QStringLiteral("cannot make %1/setup").arg(dir.path()));
+    }
 
     const QImage icon = programIcon();
     std::map<int, QImage> icons = {{32, icon}};
@@ -842,6 +871,8 @@ int main(int argc, char** argv) {
         {QStringLiteral("images/tool-help@2x.png"), encoded(doubled(tools[1]), "png")},
         {QStringLiteral("images/tool-exit@2x.png"), encoded(doubled(tools[2]), "png")},
         {QStringLiteral("icons/kalvoro.svg"), programIconSvg()},
+        {QStringLiteral("setup/header.bmp"), encoded(setupHeader(icons[48]), "bmp")},
+        {QStringLiteral("setup/side.bmp"), encoded(setupSide(icons[128]), "bmp")},
     };
     for (const auto& [size, image] : icons) {
         if (size != 32) {

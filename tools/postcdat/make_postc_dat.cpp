@@ -6,12 +6,12 @@
 // year in its name. Beside it lie three reviewed lists: written-names.tsv, how names that the
 // spreadsheet gives in capitals or cuts off are written; former-municipalities.tsv, the
 // municipalities merged away and the postcodes they had; and other-names.tsv, names in the
-// other national languages. --written-names, --former-municipalities and --other-names name
-// other files. Each row of the data file is the four-digit code, four blanks and the name, in
-// Windows-1252, ending in CR LF, and the rows stand in name order. postc-details.dat, beside
-// the data file, gives each row its main municipality and province (see core/placedetails.h).
-// Both files are written aside and put in place only when whole, so a failure leaves them as
-// they were.
+// other national languages, with the languages that use them. --written-names,
+// --former-municipalities and --other-names name other files. Each row of the data file is the
+// four-digit code, four blanks and the name, in Windows-1252, ending in CR LF, and the rows stand
+// in name order. postc-details.dat, beside the data file, gives each row its main municipality in
+// Dutch, French and German and its province (see core/placedetails.h). Both files are written aside
+// and put in place only when whole, so a failure leaves them as they were.
 
 #include "postcodesheet.h"
 #include "postcodetable.h"
@@ -140,19 +140,27 @@ int main(int argc, char** argv) {
         }
 
         std::string data;
-        std::string details = "kalvoro-details 1\tbpost\t" + edition + "\r\n";
+        std::string details = "kalvoro-details 2\tbpost\t" + edition + "\r\n";
         for (const auto& [row, from] : rows) {
             data += row + "\r\n";
-            details += row + "\t" + from->municipality + "\t" +
-                       std::string(kalvoro::provinceKey(from->province)) + "\r\n";
+            details += row;
+            for (const std::string& name : from->names) {
+                details += '\t';
+                details += name;
+            }
+            details += '\t';
+            details += kalvoro::provinceKey(from->province);
+            details += "\r\n";
         }
-        // Every row has its details, as the program will read them.
+        // Every row has its details, as the program will read them: its municipality in each
+        // language and its province.
         const kalvoro::DetailsTable check = kalvoro::DetailsTable::parse(details);
         for (const auto& [row, from] : rows) {
             const kalvoro::PlaceDetails* found = check.find(row);
-            if (!found || found->municipality != from->municipality ||
-                found->province != from->province) {
-                throw InputError("the row " + row + " has no details that read back");
+            if (!found || found->municipality != from->names || found->province != from->province) {
+                throw InputError("the row " + row +
+                                 " has no details that read back: its municipality without its "
+                                 "names in each language, or no province");
             }
         }
 

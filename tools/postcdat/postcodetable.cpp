@@ -34,6 +34,19 @@ std::string shown(std::string_view name) {
     return text.toStdString();
 }
 
+std::optional<Language> languageOf(const std::string& code) {
+    if (code == "nl") {
+        return Language::Dutch;
+    }
+    if (code == "fr") {
+        return Language::French;
+    }
+    if (code == "de") {
+        return Language::German;
+    }
+    return std::nullopt;
+}
+
 bool isPostcode(const std::string& text) {
     return text.size() == 4 && text.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -220,14 +233,26 @@ WrittenNames readWrittenNames(const std::string& path) {
 std::vector<OtherName> readOtherNames(const std::string& path) {
     std::vector<OtherName> names;
     for (const auto& [line, fields] : readList(path)) {
-        const bool hasCode = fields.size() == 3;
-        if ((fields.size() != 2 && !hasCode) || fields[0].empty() || fields[1].empty() ||
-            (hasCode && !isPostcode(fields[2]))) {
-            throw InputError(path + " line " + std::to_string(line) +
-                             ": not a name, a tab and the official name (a tab and a postcode "
-                             "where the official name is not unique)");
+        const bool hasCode = fields.size() == 4;
+        std::vector<Language> languages;
+        bool known = fields.size() >= 3;
+        for (const std::string& word : known ? split(fields[0], ' ') : std::vector<std::string>()) {
+            const auto language = languageOf(word);
+            known = known && language &&
+                    std::find(languages.begin(), languages.end(), *language) == languages.end();
+            if (language) {
+                languages.push_back(*language);
+            }
         }
-        names.push_back({fields[0], fields[1], hasCode ? fields[2] : std::string(), line});
+        if (!known || (fields.size() != 3 && !hasCode) || fields[1].empty() || fields[2].empty() ||
+            (hasCode && !isPostcode(fields[3]))) {
+            throw InputError(path + " line " + std::to_string(line) +
+                             ": not its languages (nl, fr, de), a tab, the name, a tab and the "
+                             "official name (a tab and a postcode where the official name is not "
+                             "unique)");
+        }
+        names.push_back(
+            {languages, fields[1], fields[2], hasCode ? fields[3] : std::string(), line});
     }
     return names;
 }
@@ -355,6 +380,8 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
         }
     }
 
+    // main municipality as written -> its name in each language that has one of its own
+    std::map<std::string, std::map<Language, std::string>> namesOf;
     for (const OtherName& other : others) {
         const auto fail = [&](const std::string& what) {
             return InputError(otherNamesFile + " line " + std::to_string(other.line) + ": " +
@@ -382,12 +409,39 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
                 codes.insert(rows[i].postcode);
             }
         }
-        for (const std::string& code : codes) {
+        const std::string& municipality = *within.begin();
+        // The municipality's own name in the other spelling of a language ("Brüssel") is
+        // found by the search already: it only names the municipality.
+        const bool spelling = other.official == municipality &&
+                              searchfold::folded(other.name) == searchfold::folded(other.official);
+        for (const std::string& code : spelling ? std::set<std::string>() : codes) {
             if (const auto same = sameLettersAt(code, other.name)) {
                 throw fail("the same letters as " + shown(*same) + " under " + code);
             }
-            add({code, other.name, TableRow::Kind::OtherName, *within.begin(),
-                 provinceOf.at(*within.begin())});
+            add({code, other.name, TableRow::Kind::OtherName, municipality,
+                 provinceOf.at(municipality)});
+        }
+        if (other.official == municipality) {
+            for (const Language language : other.languages) {
+                namesOf[municipality].try_emplace(language, other.name);
+            }
+        }
+    }
+
+    // Brussels is bilingual and the list gives its Dutch names: each needs its French one.
+    for (const auto& [municipality, province] : provinceOf) {
+        if (province == Province::Brussels && !namesOf[municipality].count(Language::French)) {
+            throw InputError(otherNamesFile + ": " + shown(municipality) +
+                             ", a municipality of Brussels, has no French name (where it is the "
+                             "same, give the official name as its French name)");
+        }
+    }
+    for (TableRow& row : rows) {
+        const auto& names = namesOf[row.municipality];
+        for (std::size_t i = 0; i < languageCount; ++i) {
+            const auto name = names.find(static_cast<Language>(i));
+            // Dutch is the list's own.
+            row.names[i] = i == 0 || name == names.end() ? row.municipality : name->second;
         }
     }
     return rows;
