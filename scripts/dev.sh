@@ -77,6 +77,10 @@ windows_checks() {
 # (Called where a failure does not end the script: every step returns its own failure.)
 windows_build_and_check() {
     local dir=$1 qt=$2
+    # The runs that Wine ended before they started and that were made once more, building
+    # (the test listing) and testing: one name a line.
+    local retries=$dir/wine-retries.txt
+    rm -f "$retries"
     configure_and_build "$dir" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
         -DKALVORO_BUILD_BENCHMARKS=OFF -DKALVORO_GTEST_SOURCE_DIR=/usr/src/googletest ||
@@ -89,12 +93,28 @@ windows_build_and_check() {
     local status=0 setup
     export DISPLAY=$display KALVORO_TEST_WINDOWS_PLATFORM=1
     # Four at a time: under Wine a test program spends most of its time starting and ending.
-    ctest --test-dir "$dir" --output-on-failure -LE slow -j4 &&
+    ctest --test-dir "$dir" --output-on-failure -LE slow -j4 || status=$?
+    print_wine_retries "$retries"
+    [ $status -eq 0 ] &&
         scripts/wine-window-check.sh "$dir/bin/kalvoro.exe" "$dir/screenshots" &&
         setup=$(make_windows_setup "$dir") &&
         check_windows_setup "$setup" || status=$?
     kill $xvfb
     return $status
+}
+
+# Says each run that Wine ended before it started and that was made once more (a test passes
+# only when its second run passes), with its name, and how many there were.
+print_wine_retries() {
+    local file=$1 count=0
+    if [ -f "$file" ]; then
+        while read -r name; do
+            echo "Wine retry: $name (Wine ended it before it wrote anything; run once more)"
+        done <"$file"
+        count=$(wc -l <"$file")
+    fi
+    wine_retry_count=$count
+    echo "Windows tests under Wine: $count run(s) retried after Wine ended them before they started"
 }
 
 # The NSIS setup program from a Windows build folder. Prints its path.
