@@ -29,6 +29,39 @@ windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis googletest xvfb xa
 # shellcheck source=scripts/install-missing.sh
 source scripts/install-missing.sh
 
+# Where the time goes: `stage NAME` ends the stage before and starts NAME; print_stage_times,
+# as the script ends, gives each stage's seconds, the one it failed in marked, so that a slow
+# or stuck stage shows at a glance.
+stage_names=()
+stage_seconds=()
+stage_notes=()
+stage() {
+    stage_end
+    stage_names+=("$1")
+    stage_notes+=("")
+    stage_started=$SECONDS
+}
+stage_end() {
+    [ ${#stage_seconds[@]} -lt ${#stage_names[@]} ] || return 0
+    stage_seconds+=($((SECONDS - stage_started)))
+}
+# A few words after the running stage's time.
+stage_note() {
+    stage_notes[${#stage_names[@]} - 1]=$1
+}
+print_stage_times() {
+    local status=$? i last
+    stage_end
+    last=$((${#stage_names[@]} - 1))
+    echo "Stage times:"
+    for i in "${!stage_names[@]}"; do
+        printf '  %-24s %5d s%s%s\n' "${stage_names[$i]}" "${stage_seconds[$i]}" \
+            "${stage_notes[$i]:+  (${stage_notes[$i]})}" \
+            "$([ "$status" -ne 0 ] && [ "$i" -eq "$last" ] && echo '  <- failed here')"
+    done
+    printf '  %-24s %5d s\n' total "$SECONDS"
+}
+
 # Debian's build flags for what goes into the package: hardening on, and no debugging
 # information, since the package is stripped.
 package_cmake_options() {
@@ -56,7 +89,9 @@ make_package() {
 windows_checks() {
     local dir=$1
     local qt
+    stage "Windows Qt"
     qt=$(scripts/build-qt-windows.sh)
+    stage "Windows build"
     WINEPREFIX=${KALVORO_WINEPREFIX:-$(realpath -m "$dir")/wineprefix}
     export WINEPREFIX WINEDEBUG=-all
     mkdir -p "$WINEPREFIX"
@@ -86,6 +121,7 @@ windows_build_and_check() {
         -DKALVORO_BUILD_BENCHMARKS=OFF -DKALVORO_GTEST_SOURCE_DIR=/usr/src/googletest ||
         return 1
 
+    stage "Wine tests and window"
     # A desktop for the tests that need the system's own windows and fonts, and for the window.
     local display=${KALVORO_XVFB_DISPLAY:-:95}
     Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -95,9 +131,10 @@ windows_build_and_check() {
     # Four at a time: under Wine a test program spends most of its time starting and ending.
     ctest --test-dir "$dir" --output-on-failure -LE slow -j4 || status=$?
     print_wine_retries "$retries"
+    stage_note "$wine_retry_count retried"
     [ $status -eq 0 ] &&
         scripts/wine-window-check.sh "$dir/bin/kalvoro.exe" "$dir/screenshots" &&
-        setup=$(make_windows_setup "$dir") &&
+        stage setup && setup=$(make_windows_setup "$dir") &&
         check_windows_setup "$setup" || status=$?
     kill $xvfb
     return $status
@@ -219,6 +256,10 @@ configure_and_build() {
 }
 
 case "$action" in
+test | windows) trap print_stage_times EXIT ;;
+esac
+stage packages
+case "$action" in
 check) install_missing "${packages[@]}" "${build_packages[@]}" ;;
 test) install_missing "${packages[@]}" "${build_packages[@]}" "${check_packages[@]}" \
           "${package_packages[@]}" "${windows_packages[@]}" ;;
@@ -242,6 +283,7 @@ test)
     export KALVORO_CMAKE_OPTIONS=-DKALVORO_WERROR=ON
     # Built as the package is built, so that the tests run the binary that is shipped.
     mapfile -t package_options < <(package_cmake_options)
+    stage "Linux build and tests"
     configure_and_build "$build_dir" "${package_options[@]}"
     scripts/check-format.sh
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure
@@ -249,6 +291,7 @@ test)
     # The same tests once more with AddressSanitizer and UndefinedBehaviorSanitizer (and the
     # leak checker), the window tests included: they run clean, and our widget code is where a
     # stray row index would show. Any report fails the run.
+    stage sanitizers
     sanitize_dir=${KALVORO_SANITIZE_BUILD_DIR:-${build_dir}-sanitize}
     configure_and_build "$sanitize_dir" -DKALVORO_SANITIZE=ON -DKALVORO_BUILD_BENCHMARKS=OFF
     ASAN_OPTIONS=detect_leaks=1 \
@@ -257,6 +300,7 @@ test)
 
     # A minute of coverage-guided fuzzing of the loader and the search. libFuzzer comes with
     # clang only; the corpus it grows stays in the build folder for the next run.
+    stage fuzzing
     if command -v clang++-14 >/dev/null 2>&1 || command -v clang++ >/dev/null 2>&1; then
         fuzz_dir=${KALVORO_FUZZ_BUILD_DIR:-${build_dir}-fuzz}
         clangxx=$(command -v clang++-14 || command -v clang++)
@@ -273,10 +317,9 @@ test)
 
     # The program built for Windows, every test under Wine, the window and the setup program.
     # (The Windows Qt is built first when it is not in the cache yet.)
-    windows_start=$SECONDS
     windows_checks "${KALVORO_WINDOWS_BUILD_DIR:-${build_dir}-windows}"
-    echo "Windows: $((SECONDS - windows_start)) s"
 
+    stage package
     deb=$(make_package "$build_dir")
     check_package "$deb"
     ;;
