@@ -123,11 +123,20 @@ windows_build_and_check() {
 
     stage "Wine tests and window"
     # A desktop for the tests that need the system's own windows and fonts, and for the window.
-    local display=${KALVORO_XVFB_DISPLAY:-:95}
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # Others on the machine run X servers too: Xvfb takes a free display itself and names it
+    # once it takes connections.
+    local display_file=$dir/xvfb-display
+    rm -f "$display_file"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     local xvfb=$!
+    for _ in $(seq 300); do
+        [ -s "$display_file" ] || ! kill -0 $xvfb 2>/dev/null && break
+        sleep 0.1
+    done
+    [ -s "$display_file" ] || { echo "Xvfb did not start"; kill $xvfb 2>/dev/null; return 1; }
     local status=0 setup
-    export DISPLAY=$display KALVORO_TEST_WINDOWS_PLATFORM=1
+    DISPLAY=:$(head -n1 "$display_file")
+    export DISPLAY KALVORO_TEST_WINDOWS_PLATFORM=1
     # Four at a time: under Wine a test program spends most of its time starting and ending.
     ctest --test-dir "$dir" --output-on-failure -LE slow -j4 || status=$?
     print_wine_retries "$retries"
@@ -137,6 +146,7 @@ windows_build_and_check() {
         stage setup && setup=$(make_windows_setup "$dir") &&
         check_windows_setup "$setup" || status=$?
     kill $xvfb
+    wait $xvfb 2>/dev/null || true
     return $status
 }
 
