@@ -238,13 +238,22 @@ check_package() {
     appstreamcli validate --no-net "$tree"/usr/share/metainfo/*.metainfo.xml
     rm -rf "$tree"
 
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$(realpath "$deb")" >/dev/null
+    # The package goes into the machine's one system, where another run (someone else's
+    # checkout) may install and remove its own: from installing to the last check, the machine's
+    # packages are ours alone (the lock install_missing takes too).
+    local lock
+    [ -e "$apt_lock" ] || : >"$apt_lock"
+    exec {lock}<"$apt_lock"
+    flock "$lock"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${apt_wait[@]}" install -y -qq \
+        "$(realpath "$deb")" >/dev/null
     local version files
     version=$(dpkg-deb -f "$deb" Version)
     [ "$(kalvoro --version)" = "kalvoro $version" ] ||
         { echo "kalvoro --version does not say $version"; exit 1; }
     files=$(dpkg -L kalvoro)
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -qq kalvoro >/dev/null
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${apt_wait[@]}" purge -y -qq kalvoro \
+        >/dev/null
     local left=0
     while read -r f; do
         if [ -e "$f" ] && { [ ! -d "$f" ] || [[ "$f" == *kalvoro* ]]; }; then
@@ -252,6 +261,7 @@ check_package() {
             left=1
         fi
     done <<<"$files"
+    exec {lock}>&-
     [ $left -eq 0 ] || exit 1
     echo "Package $deb: lintian clean, installed, ran, removed."
 }
