@@ -198,14 +198,22 @@ check_windows_setup() {
     scripts/wine-window-check.sh "$folder/kalvoro.exe" \
         "$(dirname "$setup")/screenshots/installed" || return 1
 
-    # The uninstaller copies itself aside and runs from there, so wait for its work to show.
+    # The uninstaller copies itself aside and runs from there, so wait for its work to show:
+    # files, menu entry and registry keys gone (the menu entry goes last).
     wine "$folder/Uninstall.exe" /S
+    local left
     for _ in $(seq 60); do
-        [ -e "$folder" ] || [ -e "$menu" ] || break
+        left=$(uninstall_leftovers "$folder" "$menu" "$key") && break
         sleep 1
     done
-    sleep 1
-    local left=0
+    [ -z "$left" ] || { echo "$left"; return 1; }
+    echo "Setup $setup ($(du -k "$setup" | cut -f1) KB): installed, ran, uninstalled."
+}
+
+# What the uninstaller has left of the program: files and folders, and the registry keys (the
+# uninstall entry and the publisher's); fails when it left anything.
+uninstall_leftovers() {
+    local folder=$1 menu=$2 key=$3 left=0
     for f in "$folder" "$menu"; do
         [ ! -e "$f" ] || { echo "uninstall left: $f"; find "$f"; left=1; }
     done
@@ -215,8 +223,7 @@ check_windows_setup() {
             left=1
         fi
     done
-    [ $left -eq 0 ] || return 1
-    echo "Setup $setup ($(du -k "$setup" | cut -f1) KB): installed, ran, uninstalled."
+    return $left
 }
 
 # The version from the top CMakeLists.txt.
