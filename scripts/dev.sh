@@ -90,7 +90,12 @@ windows_checks() {
     local dir=$1
     local qt
     stage "Windows Qt"
-    qt=$(scripts/build-qt-windows.sh)
+    # The Qt's cache is shared by every checkout on the machine, and a build that finds no
+    # finished Qt starts afresh, removing what another is building: one at a time, the others
+    # waiting, then finding it finished.
+    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/kalvoro
+    mkdir -p "$cache"
+    qt=$(flock "$cache/qt-build.lock" scripts/build-qt-windows.sh)
     stage "Windows build"
     WINEPREFIX=${KALVORO_WINEPREFIX:-$(realpath -m "$dir")/wineprefix}
     export WINEPREFIX WINEDEBUG=-all
