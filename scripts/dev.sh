@@ -29,6 +29,39 @@ windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis googletest xvfb xa
 # shellcheck source=scripts/install-missing.sh
 source scripts/install-missing.sh
 
+# Where the time goes: `stage NAME` ends the stage before and starts NAME; print_stage_times,
+# as the script ends, gives each stage's seconds, the one it failed in marked, so that a slow
+# or stuck stage shows at a glance.
+stage_names=()
+stage_seconds=()
+stage_notes=()
+stage() {
+    stage_end
+    stage_names+=("$1")
+    stage_notes+=("")
+    stage_started=$SECONDS
+}
+stage_end() {
+    [ ${#stage_seconds[@]} -lt ${#stage_names[@]} ] || return 0
+    stage_seconds+=($((SECONDS - stage_started)))
+}
+# A few words after the running stage's time.
+stage_note() {
+    stage_notes[${#stage_names[@]} - 1]=$1
+}
+print_stage_times() {
+    local status=$? i last
+    stage_end
+    last=$((${#stage_names[@]} - 1))
+    echo "Stage times:"
+    for i in "${!stage_names[@]}"; do
+        printf '  %-24s %5d s%s%s\n' "${stage_names[$i]}" "${stage_seconds[$i]}" \
+            "${stage_notes[$i]:+  (${stage_notes[$i]})}" \
+            "$([ "$status" -ne 0 ] && [ "$i" -eq "$last" ] && echo '  <- failed here')"
+    done
+    printf '  %-24s %5d s\n' total "$SECONDS"
+}
+
 # Debian's build flags for what goes into the package: hardening on, and no debugging
 # information, since the package is stripped.
 package_cmake_options() {
@@ -56,7 +89,14 @@ make_package() {
 windows_checks() {
     local dir=$1
     local qt
-    qt=$(scripts/build-qt-windows.sh)
+    stage "Windows Qt"
+    # The Qt's cache is shared by every checkout on the machine, and a build that finds no
+    # finished Qt starts afresh, removing what another is building: one at a time, the others
+    # waiting, then finding it finished.
+    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/kalvoro
+    mkdir -p "$cache"
+    qt=$(flock "$cache/qt-build.lock" scripts/build-qt-windows.sh)
+    stage "Windows build"
     WINEPREFIX=${KALVORO_WINEPREFIX:-$(realpath -m "$dir")/wineprefix}
     WINE_LOCALES=$(realpath -m "$dir")/locales
     export WINEPREFIX WINEDEBUG=-all WINE_LOCALES
@@ -79,24 +119,56 @@ windows_checks() {
 # (Called where a failure does not end the script: every step returns its own failure.)
 windows_build_and_check() {
     local dir=$1 qt=$2
+    # The runs that Wine ended before they started and that were made once more, building
+    # (the test listing) and testing: one name a line.
+    local retries=$dir/wine-retries.txt
+    rm -f "$retries"
     configure_and_build "$dir" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
         -DKALVORO_BUILD_BENCHMARKS=OFF -DKALVORO_GTEST_SOURCE_DIR=/usr/src/googletest ||
         return 1
 
+    stage "Wine tests and window"
     # A desktop for the tests that need the system's own windows and fonts, and for the window.
-    local display=${KALVORO_XVFB_DISPLAY:-:95}
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # Others on the machine run X servers too: Xvfb takes a free display itself and names it
+    # once it takes connections.
+    local display_file=$dir/xvfb-display
+    rm -f "$display_file"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     local xvfb=$!
+    for _ in $(seq 300); do
+        [ -s "$display_file" ] || ! kill -0 $xvfb 2>/dev/null && break
+        sleep 0.1
+    done
+    [ -s "$display_file" ] || { echo "Xvfb did not start"; kill $xvfb 2>/dev/null; return 1; }
     local status=0 setup
-    export DISPLAY=$display KALVORO_TEST_WINDOWS_PLATFORM=1
+    DISPLAY=:$(head -n1 "$display_file")
+    export DISPLAY KALVORO_TEST_WINDOWS_PLATFORM=1
     # Four at a time: under Wine a test program spends most of its time starting and ending.
-    ctest --test-dir "$dir" --output-on-failure -LE slow -j4 &&
+    ctest --test-dir "$dir" --output-on-failure -LE slow -j4 || status=$?
+    print_wine_retries "$retries"
+    stage_note "$wine_retry_count retried"
+    [ $status -eq 0 ] &&
         scripts/wine-window-check.sh "$dir/bin/kalvoro.exe" "$dir/screenshots" &&
-        setup=$(make_windows_setup "$dir") &&
+        stage setup && setup=$(make_windows_setup "$dir") &&
         check_windows_setup "$setup" || status=$?
     kill $xvfb
+    wait $xvfb 2>/dev/null || true
     return $status
+}
+
+# Says each run that Wine ended before it started and that was made once more (a test passes
+# only when its second run passes), with its name, and how many there were.
+print_wine_retries() {
+    local file=$1 count=0
+    if [ -f "$file" ]; then
+        while read -r name; do
+            echo "Wine retry: $name (Wine ended it before it wrote anything; run once more)"
+        done <"$file"
+        count=$(wc -l <"$file")
+    fi
+    wine_retry_count=$count
+    echo "Windows tests under Wine: $count run(s) retried after Wine ended them before they started"
 }
 
 # The NSIS setup program from a Windows build folder. Prints its path.
@@ -141,14 +213,15 @@ check_windows_setup() {
     [ "$(wine "$folder/kalvoro.exe" --version)" = "kalvoro $(version)" ] ||
         { echo "setup: after a cancelled upgrade the program does not start"; return 1; }
 
-    # The uninstaller copies itself aside and runs from there, so wait for its work to show.
+    # The uninstaller copies itself aside and runs from there, so wait for its work to show:
+    # files, menu entry and registry keys gone (the menu entry goes last).
     wine "$folder/Uninstall.exe" /S
+    local left
     for _ in $(seq 60); do
-        [ -e "$folder" ] || break
+        left=$(check_installed "" "") && break
         sleep 1
     done
-    sleep 1
-    check_installed "" "" || return 1
+    [ -z "$left" ] || { echo "$left"; return 1; }
     echo "Setup $setup ($(du -k "$setup" | cut -f1) KB): installed in French, upgraded" \
         "through its pages in German and started, an upgrade cancelled, uninstalled."
 }
@@ -239,13 +312,22 @@ check_package() {
     appstreamcli validate --no-net "$tree"/usr/share/metainfo/*.metainfo.xml
     rm -rf "$tree"
 
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$(realpath "$deb")" >/dev/null
+    # The package goes into the machine's one system, where another run (someone else's
+    # checkout) may install and remove its own: from installing to the last check, the machine's
+    # packages are ours alone (the lock install_missing takes too).
+    local lock
+    [ -e "$apt_lock" ] || : >"$apt_lock"
+    exec {lock}<"$apt_lock"
+    flock "$lock"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${apt_wait[@]}" install -y -qq \
+        "$(realpath "$deb")" >/dev/null
     local version files
     version=$(dpkg-deb -f "$deb" Version)
     [ "$(kalvoro --version)" = "kalvoro $version" ] ||
         { echo "kalvoro --version does not say $version"; exit 1; }
     files=$(dpkg -L kalvoro)
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -qq kalvoro >/dev/null
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${apt_wait[@]}" purge -y -qq kalvoro \
+        >/dev/null
     local left=0
     while read -r f; do
         if [ -e "$f" ] && { [ ! -d "$f" ] || [[ "$f" == *kalvoro* ]]; }; then
@@ -253,6 +335,7 @@ check_package() {
             left=1
         fi
     done <<<"$files"
+    exec {lock}>&-
     [ $left -eq 0 ] || exit 1
     echo "Package $deb: lintian clean, installed, ran, removed."
 }
@@ -266,6 +349,10 @@ configure_and_build() {
     cmake --build "$dir"
 }
 
+case "$action" in
+test | windows) trap print_stage_times EXIT ;;
+esac
+stage packages
 case "$action" in
 check) install_missing "${packages[@]}" "${build_packages[@]}" ;;
 test) install_missing "${packages[@]}" "${build_packages[@]}" "${check_packages[@]}" \
@@ -290,6 +377,7 @@ test)
     export KALVORO_CMAKE_OPTIONS=-DKALVORO_WERROR=ON
     # Built as the package is built, so that the tests run the binary that is shipped.
     mapfile -t package_options < <(package_cmake_options)
+    stage "Linux build and tests"
     configure_and_build "$build_dir" "${package_options[@]}"
     scripts/check-format.sh
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure
@@ -297,6 +385,7 @@ test)
     # The same tests once more with AddressSanitizer and UndefinedBehaviorSanitizer (and the
     # leak checker), the window tests included: they run clean, and our widget code is where a
     # stray row index would show. Any report fails the run.
+    stage sanitizers
     sanitize_dir=${KALVORO_SANITIZE_BUILD_DIR:-${build_dir}-sanitize}
     configure_and_build "$sanitize_dir" -DKALVORO_SANITIZE=ON -DKALVORO_BUILD_BENCHMARKS=OFF
     ASAN_OPTIONS=detect_leaks=1 \
@@ -305,6 +394,7 @@ test)
 
     # A minute of coverage-guided fuzzing of the loader and the search. libFuzzer comes with
     # clang only; the corpus it grows stays in the build folder for the next run.
+    stage fuzzing
     if command -v clang++-14 >/dev/null 2>&1 || command -v clang++ >/dev/null 2>&1; then
         fuzz_dir=${KALVORO_FUZZ_BUILD_DIR:-${build_dir}-fuzz}
         clangxx=$(command -v clang++-14 || command -v clang++)
@@ -321,10 +411,9 @@ test)
 
     # The program built for Windows, every test under Wine, the window and the setup program.
     # (The Windows Qt is built first when it is not in the cache yet.)
-    windows_start=$SECONDS
     windows_checks "${KALVORO_WINDOWS_BUILD_DIR:-${build_dir}-windows}"
-    echo "Windows: $((SECONDS - windows_start)) s"
 
+    stage package
     deb=$(make_package "$build_dir")
     check_package "$deb"
     ;;

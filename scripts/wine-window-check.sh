@@ -35,6 +35,29 @@ find_window() {
     done
     return 1
 }
+# Whether no window with this title is visible, waited for up to 30 seconds. A search that
+# finds nothing says so only when it ran through: one that met the closing window itself fails
+# with an X error, and is made again.
+window_gone() {
+    local errors
+    for _ in $(seq 30); do
+        if ! errors=$(xdotool search --onlyvisible --name "^$1\$" 2>&1 >/dev/null); then
+            [ -z "$errors" ] && return 0
+        fi
+        sleep 1
+    done
+    return 1
+}
+# The X clipboard's text once it holds any, waited for up to 30 seconds.
+clipboard_text() {
+    local text
+    for _ in $(seq 60); do
+        text=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r') || true
+        [ -n "$text" ] && { echo "$text"; return 0; }
+        sleep 0.5
+    done
+    return 1
+}
 
 # A Linux build of the program runs as it is, for trying the script out.
 if [[ $program == *.exe ]]; then
@@ -59,8 +82,7 @@ xdotool key Return
 shot 2-gent
 printf '' | xclip -selection clipboard
 xdotool key Tab ctrl+c
-sleep 1
-selected=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')
+selected=$(clipboard_text) || fail "Ctrl+C in the list copied nothing"
 [ "$selected" = "9000 Gent" ] || fail "\"gent\" and Enter selected \"$selected\""
 echo "\"gent\" and Enter selected: $selected"
 xdotool key shift+Tab
@@ -73,10 +95,7 @@ shot 3-help
 # The dialog closes by its OK button only, which has the focus.
 xdotool windowfocus --sync "$dialog"
 xdotool key Return
-for _ in $(seq 30); do
-    xdotool search --onlyvisible --name '^Help$' >/dev/null || break
-    sleep 1
-done
+window_gone Help || fail "Enter did not close the Help dialog"
 
 # Without a window manager nobody gives the focus back to the main window.
 xdotool windowfocus --sync "$window"
