@@ -44,13 +44,6 @@
     </message>
 </context>
 <context>
-    <name>kalvoro::Application</name>
-    <message>
-        <source>Postcodes</source>
-        <translation>Postleitzahlen</translation>
-    </message>
-</context>
-<context>
     <name>kalvoro::CommandLine</name>
     <message>
         <source>kalvoro: onbekende optie %1
@@ -123,24 +116,8 @@ kalvoro 9000, kalvoro eupen.
         <translation>Belgische Postleitzahlen</translation>
     </message>
     <message>
-        <source>Help|Gebruik van de zoekfunctie</source>
-        <translation>Hilfe|So funktioniert die Suche</translation>
-    </message>
-    <message>
-        <source>Info|Informatie over dit programma</source>
-        <translation>Info|Informationen zu diesem Programm</translation>
-    </message>
-    <message>
-        <source>Exit|Verlaat dit programma</source>
-        <translation>Beenden|Dieses Programm beenden</translation>
-    </message>
-    <message>
         <source>Sorteren</source>
         <translation>Wird sortiert</translation>
-    </message>
-    <message>
-        <source>Zoek postcode of gemeente|Typ (gedeelte van) het gezochte en druk ENTER</source>
-        <translation>Postleitzahl oder Gemeinde suchen|Anfang von PLZ oder Namen, dann ENTER</translation>
     </message>
     <message>
         <source>Postcodes</source>
@@ -162,6 +139,50 @@ kalvoro 9000, kalvoro eupen.
         <source>%1. Bedoelt u %2? Druk op ENTER.</source>
         <extracomment>%1 says that nothing was found, %2 is the nearest place (&quot;3500 Hasselt&quot;).</extracomment>
         <translation>%1. Meinten Sie %2? Drücken Sie ENTER.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Gebruik van de zoekfunctie</source>
+        <translation>So funktioniert die Suche</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Informatie over dit programma</source>
+        <translation>Informationen zu diesem Programm</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Verlaat dit programma</source>
+        <translation>Dieses Programm beenden</translation>
+    </message>
+    <message>
+        <source>Zoek postcode of gemeente</source>
+        <translation>Postleitzahl oder Gemeinde suchen</translation>
+    </message>
+    <message>
+        <source>Typ (gedeelte van) het gezochte en druk ENTER</source>
+        <translation>Anfang von PLZ oder Namen, dann ENTER</translation>
     </message>
 </context>
 <context>
@@ -235,6 +256,10 @@ kalvoro 9000, kalvoro eupen.
     <message>
         <source>Cannot open AVI</source>
         <translation>Die AVI-Animation kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Postcodes</source>
+        <translation>Postleitzahlen</translation>
     </message>
 </context>
 </TS>

@@ -44,13 +44,6 @@
     </message>
 </context>
 <context>
-    <name>kalvoro::Application</name>
-    <message>
-        <source>Postcodes</source>
-        <translation>Codes postaux</translation>
-    </message>
-</context>
-<context>
     <name>kalvoro::CommandLine</name>
     <message>
         <source>kalvoro: onbekende optie %1
@@ -123,24 +116,8 @@ kalvoro 9000, kalvoro liège.
         <translation>Codes postaux belges</translation>
     </message>
     <message>
-        <source>Help|Gebruik van de zoekfunctie</source>
-        <translation>Aide|Comment utiliser la recherche</translation>
-    </message>
-    <message>
-        <source>Info|Informatie over dit programma</source>
-        <translation>Infos|À propos de ce programme</translation>
-    </message>
-    <message>
-        <source>Exit|Verlaat dit programma</source>
-        <translation>Quitter|Fermer ce programme</translation>
-    </message>
-    <message>
         <source>Sorteren</source>
         <translation>Tri en cours</translation>
-    </message>
-    <message>
-        <source>Zoek postcode of gemeente|Typ (gedeelte van) het gezochte en druk ENTER</source>
-        <translation>Chercher un code postal ou une commune|Début du code ou du nom, puis ENTRÉE</translation>
     </message>
     <message>
         <source>Postcodes</source>
@@ -162,6 +139,50 @@ kalvoro 9000, kalvoro liège.
         <source>%1. Bedoelt u %2? Druk op ENTER.</source>
         <extracomment>%1 says that nothing was found, %2 is the nearest place (&quot;3500 Hasselt&quot;).</extracomment>
         <translation>%1. Vouliez-vous dire %2&#xa0;? Appuyez sur ENTRÉE.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Gebruik van de zoekfunctie</source>
+        <translation>Comment utiliser la recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Infos</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Informatie over dit programma</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Verlaat dit programma</source>
+        <translation>Fermer ce programme</translation>
+    </message>
+    <message>
+        <source>Zoek postcode of gemeente</source>
+        <translation>Chercher un code postal ou une commune</translation>
+    </message>
+    <message>
+        <source>Typ (gedeelte van) het gezochte en druk ENTER</source>
+        <translation>Début du code ou du nom, puis ENTRÉE</translation>
     </message>
 </context>
 <context>
@@ -235,6 +256,10 @@ kalvoro 9000, kalvoro liège.
     <message>
         <source>Cannot open AVI</source>
         <translation>Impossible d&apos;ouvrir l&apos;animation AVI</translation>
+    </message>
+    <message>
+        <source>Postcodes</source>
+        <translation>Codes postaux</translation>
     </message>
 </context>
 </TS>

@@ -6,8 +6,8 @@ int main(int argc, char* argv[]) {
     if (const auto exitCode = kalvoro::answerCommandLine(argc, argv)) {
         return *exitCode; // --help or --version
     }
-    kalvoro::Application app(argc, argv); // its title is "Postcodes"
-    kalvoro::MainWindow window;           // loads the data, then creates its dialog
+    kalvoro::Application app(argc, argv);
+    kalvoro::MainWindow window; // loads the data, then creates its dialog
     window.show();
     // Searched once shown, so that a found row comes to the middle of the list as it is.
     window.searchFor(kalvoro::searchTextOf(QCoreApplication::arguments()));

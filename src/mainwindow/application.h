@@ -8,8 +8,7 @@
 
 namespace kalvoro {
 
-// The application object: its title is "Postcodes" (in the program's language), the name the
-// desktop shows and the error box's caption.
+// The application object: named "Kalvoro" for its settings, and speaking the program's language.
 class Application : public QApplication {
     Q_OBJECT
 

@@ -27,6 +27,10 @@ QString message(const Failure& failure) {
     return {};
 }
 
+QString caption() {
+    return QCoreApplication::translate("kalvoro::errorbox", "Postcodes");
+}
+
 QString textFor(const QString& message) {
     if (message.isEmpty()) {
         return message;
@@ -42,8 +46,7 @@ void show(const Failure& failure) {
         return;
     }
     QWidget* const active = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
-                    active);
+    QMessageBox box(QMessageBox::Critical, caption(), text, QMessageBox::Ok, active);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     if (active) {

@@ -16,6 +16,9 @@ using Presenter = std::function<void(const QString& text)>;
 // own Dutch has always worded its failures in English.)
 QString message(const Failure& failure);
 
+// The box's caption, "Postcodes" in the program's language.
+QString caption();
+
 // The text shown for a message: a full stop is added when the message is not empty and its
 // last character comes after "." in byte order (so after a letter, a digit, "\" or ":", but
 // not after ".", "!", ")", ",", "-" or a blank).

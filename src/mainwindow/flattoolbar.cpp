@@ -1,14 +1,10 @@
 #include "mainwindow/flattoolbar.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionToolButton>
 #include <qdrawutil.h>
-
-#include <memory>
 
 namespace kalvoro {
 
@@ -78,57 +74,6 @@ protected:
     }
 };
 
-// Qt's own interface for a tool button reports the button's shortcut as its key, and these
-// buttons have none: the keys belong to their actions, so that one key is never claimed twice
-// in the window. This one reports the action's key instead.
-class AccessiblePictureButton : public QAccessibleWidget {
-public:
-    explicit AccessiblePictureButton(QToolButton* button)
-        : QAccessibleWidget(button, QAccessible::Button) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.pressed = button()->isDown();
-        return state;
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Accelerator) {
-            return keys().toString(QKeySequence::NativeText);
-        }
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& name) override {
-        if (name == pressAction()) {
-            button()->click();
-        } else {
-            QAccessibleWidget::doAction(name);
-        }
-    }
-    QStringList keyBindingsForAction(const QString& name) const override {
-        if (name == pressAction() && !keys().isEmpty()) {
-            return {keys().toString()};
-        }
-        return QAccessibleWidget::keyBindingsForAction(name);
-    }
-
-private:
-    QToolButton* button() const { return static_cast<QToolButton*>(widget()); }
-    QKeySequence keys() const {
-        const QAction* action = button()->defaultAction();
-        return action ? action->shortcut() : QKeySequence();
-    }
-};
-
-QAccessibleInterface* accessiblePictureButton(const QString&, QObject* object) {
-    if (auto* button = dynamic_cast<PictureButton*>(object)) {
-        return new AccessiblePictureButton(button);
-    }
-    return nullptr;
-}
-
 class EtchedGap : public QWidget {
 public:
     using QWidget::QWidget;
@@ -160,12 +105,6 @@ QPixmap toolPicture(const QIcon& icon, const QSize& size, qreal devicePixelRatio
 }
 
 FlatToolBar::FlatToolBar(QWidget* parent) : QToolBar(parent) {
-    // Installed after the application's own factories, so it is asked first.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessiblePictureButton);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
     auto* style = new FlatToolBarStyle();
     style->setParent(this);
     setStyle(style);

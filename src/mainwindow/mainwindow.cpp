@@ -10,11 +10,11 @@
 #include "mainwindow/coolbar.h"
 #include "mainwindow/errorbox.h"
 #include "mainwindow/flattoolbar.h"
-#include "mainwindow/hints.h"
 #include "mainwindow/rowlistmodel.h"
 #include "mainwindow/rowlistview.h"
 #include "mainwindow/sortindicator.h"
 #include "mainwindow/statusbar.h"
+#include "mainwindow/tooltipstyle.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -62,12 +62,6 @@ constexpr int lastSortFrame = 23;
 // The search box as designed: one line of the 12-pixel font within its frame.
 constexpr int searchBoxHeight = 25;
 
-// The user's own settings of the window, in an INI file on every system (on Windows in the
-// user's roaming application data), so that tests can put them aside.
-QSettings userSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kalvoro"),
-                     QStringLiteral("Kalvoro"));
-}
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString bandsKey = QStringLiteral("window/bands");
 
@@ -130,11 +124,8 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
     setMinimumSize(smallestSize);
     restorePlace();
 
-    loadRows(programFolder);
     aboutDialog_ = new AboutDialog(this); // hidden until the tool bar asks for it
-    const DetailsTable& details = model_->details();
-    aboutDialog_->setListSource(codepage::toScreen(details.source()),
-                                codepage::toScreen(details.edition()));
+    loadRows(programFolder);
 }
 
 MainWindow::~MainWindow() = default;
@@ -157,19 +148,22 @@ void MainWindow::loadRows(const QString& programFolder) {
     }
     model_->setRows(PostcodeList(std::move(*rows)));
     // The details are an extra: a missing or broken file costs them alone, and says nothing.
-    model_->setDetails(loadDetailsFile(detailsFilePath(toPath(programFolder))));
+    DetailsTable details = loadDetailsFile(detailsFilePath(toPath(programFolder)));
+    aboutDialog_->setListSource(codepage::toScreen(details.source()),
+                                codepage::toScreen(details.edition()));
+    model_->setDetails(std::move(details));
     setCurrentRow(0);
 }
 
 void MainWindow::restorePlace() {
-    const QSettings settings = userSettings();
+    const QSettings settings;
     // Qt brings a window saved on a screen that is gone back onto one that exists.
     restoreGeometry(settings.value(geometryKey).toByteArray());
     coolBar_->setBandPlaces(settings.value(bandsKey).toString());
 }
 
 void MainWindow::savePlace() const {
-    QSettings settings = userSettings();
+    QSettings settings;
     settings.setValue(geometryKey, saveGeometry());
     settings.setValue(bandsKey, coolBar_->bandPlaces());
 }
@@ -180,42 +174,48 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::createActions() {
-    const auto makeAction = [this](const char* name, const char* picture, const QString& hint) {
+    const auto makeAction = [this](const char* name, const char* picture) {
         auto* action = new QAction(toolIcon(QLatin1String(picture)), QString(), this);
         action->setObjectName(QLatin1String(name));
-        hints::set(action, hint);
-        return action;
-    };
-    // Hints are "tool tip|status text".
-    helpAction_ = makeAction("helpAction", "tool-help", tr("Help|Gebruik van de zoekfunctie"));
-    infoAction_ = makeAction("infoAction", "tool-info", tr("Info|Informatie over dit programma"));
-    exitAction_ = makeAction("exitAction", "tool-exit", tr("Exit|Verlaat dit programma"));
-    connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
-    connect(infoAction_, &QAction::triggered, this, &MainWindow::showInfo);
-    // Closing takes the path of the close box.
-    connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
-
-    // Keys for the commands, while the focus is anywhere in the window. They belong to the
-    // actions, so a screen reader finds them as the buttons' key bindings.
-    helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
-    infoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    for (QAction* action : {helpAction_, infoAction_, exitAction_}) {
+        // Keys for the commands, while the focus is anywhere in the window.
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
-    }
+        return action;
+    };
+    helpAction_ = makeAction("helpAction", "tool-help");
+    helpAction_->setText(tr("&Help"));
+    helpAction_->setToolTip(tr("Help"));
+    helpAction_->setStatusTip(tr("Gebruik van de zoekfunctie"));
+    helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
+
+    infoAction_ = makeAction("infoAction", "tool-info");
+    infoAction_->setText(tr("&Info"));
+    infoAction_->setToolTip(tr("Info"));
+    infoAction_->setStatusTip(tr("Informatie over dit programma"));
+    infoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(infoAction_, &QAction::triggered, this, &MainWindow::showInfo);
+
+    exitAction_ = makeAction("exitAction", "tool-exit");
+    exitAction_->setText(tr("E&xit"));
+    exitAction_->setToolTip(tr("Exit"));
+    exitAction_->setStatusTip(tr("Verlaat dit programma"));
+    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Closing takes the path of the close box.
+    connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
 }
 
 void MainWindow::createToolBar() {
     toolBar_ = new FlatToolBar();
     toolBar_->setObjectName(QStringLiteral("toolBar"));
     toolBar_->setFixedHeight(toolButtonSize.height());
+    // The buttons take their names, tips and keys from the actions.
     const std::pair<QAction*, const char*> buttons[] = {
         {helpAction_, "helpButton"}, {infoAction_, "infoButton"}, {exitAction_, "exitButton"}};
     for (const auto& [action, name] : buttons) {
         QToolButton* button =
             toolBar_->addPictureButton(action, QLatin1String(name), toolButtonSize, pictureSize);
-        hints::followAction(button);
+        button->setToolTipDuration(kalvoro::toolTipDuration);
     }
     toolBar_->addGap(QStringLiteral("toolBarGap"), toolBarGapWidth, toolButtonSize.height());
 
@@ -234,8 +234,13 @@ void MainWindow::createSearchBox() {
     searchBox_ = new QLineEdit();
     searchBox_->setObjectName(QStringLiteral("searchBox"));
     searchBox_->setFixedHeight(searchBoxHeight);
-    hints::set(searchBox_,
-               tr("Zoek postcode of gemeente|Typ (gedeelte van) het gezochte en druk ENTER"));
+    searchBox_->setToolTip(tr("Zoek postcode of gemeente"));
+    searchBox_->setToolTipDuration(kalvoro::toolTipDuration);
+    searchBox_->setStatusTip(tr("Typ (gedeelte van) het gezochte en druk ENTER"));
+    // The box has no label: a screen reader names it by its tip and explains it by its
+    // status tip.
+    searchBox_->setAccessibleName(searchBox_->toolTip());
+    searchBox_->setAccessibleDescription(searchBox_->statusTip());
     // The movement keys are taken before the box sees them; Enter comes as the box's signal.
     searchBox_->installEventFilter(this);
     connect(searchBox_, &QLineEdit::returnPressed, this, &MainWindow::searchNext);
@@ -258,7 +263,6 @@ void MainWindow::createStatusBar() {
     statusBar_->setFixedHeight(statusBarHeight);
     statusBar_->setSizeGripEnabled(true);
     setStatusBar(statusBar_);
-    statusHints_ = new StatusHints(statusBar_); // owned by the status bar
     announcer_ = new Announcer(statusBar_);
     announcer_->setObjectName(QStringLiteral("announcer"));
 }
@@ -320,8 +324,8 @@ void MainWindow::showFoundRow(int row) {
 void MainWindow::searchNext() {
     const QString text = searchBox_->text();
     const EnterOutcome outcome =
-        enterStep(model_->list(), model_->order(), currentRow(), codepage::fromKeyboard(text),
-                  !nearestOfferedFor_.isNull() && text == nearestOfferedFor_);
+        model_->enterStep(currentRow(), codepage::fromKeyboard(text),
+                          !nearestOfferedFor_.isNull() && text == nearestOfferedFor_);
     if (!outcome.searched) {
         return; // an empty box or blanks alone: nothing to look for
     }
@@ -359,7 +363,8 @@ void MainWindow::announceCurrentRow() {
 
 void MainWindow::noteOutcome(const EnterOutcome& outcome, const QString& text, bool switched) {
     if (outcome.foundBy != FoundBy::Nothing) {
-        statusHints_->showNote(model_->detailsAt(currentRow()));
+        statusBar_->setNote(
+            model_->index(currentRow()).data(Qt::AccessibleDescriptionRole).toString());
         return;
     }
     QString note;
@@ -384,7 +389,7 @@ void MainWindow::noteOutcome(const EnterOutcome& outcome, const QString& text, b
         heard = nearest.arg(heard, place);
     }
     announcer_->announce(heard);
-    statusHints_->showNote(note);
+    statusBar_->setNote(note);
 }
 
 void MainWindow::moveCurrentRow(int key) {
@@ -449,7 +454,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         default:
             if (!key->matches(QKeySequence::Copy)) {
-                statusHints_->dropNote();
+                dropNote();
             }
             break;
         }
@@ -458,12 +463,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool MainWindow::event(QEvent* event) {
-    // The status bar shows the hints of StatusHints alone, not Qt's own status tips.
-    if (event->type() == QEvent::StatusTip) {
-        return true;
+void MainWindow::dropNote() {
+    if (statusBar_->note().isEmpty()) {
+        return;
     }
-    return QMainWindow::event(event);
+    statusBar_->setNote({});
+    // The note showed over the hint of the control under the pointer; that hint is back.
+    for (const QWidget* control : toolBar_->findChildren<QToolButton*>()) {
+        if (control->underMouse()) {
+            statusBar_->showMessage(control->statusTip());
+        }
+    }
+    if (searchBox_->underMouse()) {
+        statusBar_->showMessage(searchBox_->statusTip());
+    }
 }
 
 } // namespace kalvoro

@@ -7,7 +7,6 @@ class QAction;
 class QCloseEvent;
 class QLineEdit;
 class QKeyEvent;
-class QStatusBar;
 
 namespace kalvoro {
 
@@ -19,7 +18,7 @@ class FlatToolBar;
 class RowListModel;
 class RowListView;
 class SortIndicator;
-class StatusHints;
+class StatusBar;
 
 // The main window: the search box, the list of postcodes and the tool bar. It loads the data
 // file and its details when it is created, then creates its Info and Help dialog, and answers
@@ -41,7 +40,6 @@ public:
     void searchFor(const QString& text);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -84,6 +82,8 @@ private:
     // Says in the status bar what the search did: where the place it found lies, or that it
     // found nothing (and the list's new order when the search switched it, and the nearest
     // name, if any); a screen reader hears a miss as it reads.
+    // Ends the note of the last search, at the user's next key.
+    void dropNote();
     void noteOutcome(const EnterOutcome& outcome, const QString& text, bool orderSwitched);
 
     RowListModel* model_ = nullptr;
@@ -96,8 +96,7 @@ private:
     SortIndicator* sortIndicator_ = nullptr;
     QLineEdit* searchBox_ = nullptr;
     RowListView* placeList_ = nullptr;
-    QStatusBar* statusBar_ = nullptr;
-    StatusHints* statusHints_ = nullptr;
+    StatusBar* statusBar_ = nullptr;
     Announcer* announcer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
     // The text of the last Enter when it named a nearest place or went there; null otherwise.

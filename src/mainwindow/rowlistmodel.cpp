@@ -57,6 +57,11 @@ void RowListModel::rankRows() {
     }
 }
 
+EnterOutcome RowListModel::enterStep(int current, std::string_view typed,
+                                     bool nearestOffered) const {
+    return kalvoro::enterStep(list_, order_, current, typed, nearestOffered);
+}
+
 std::string_view RowListModel::rowAt(int place) const {
     return list_.rows()[list_.rowAt(order_, static_cast<std::size_t>(place))];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enterstep.h"
 #include "core/placedetails.h"
 #include "core/postcodelist.h"
 
@@ -30,19 +31,27 @@ public:
     // does not know have none. In postcode order the rows of a code begin with their main
     // municipality as the language names it, then its official name (mainPlaceRanks).
     void setDetails(DetailsTable details);
-    const DetailsTable& details() const { return details_; }
 
     // The language that names the municipalities (Dutch unless told).
     void setLanguage(Language language);
-    Language language() const { return language_; }
 
     // Shows the rows in the given order. A change of order resets the model: views forget
     // their current row and selection.
     void setOrder(SortOrder order);
     SortOrder order() const { return order_; }
 
-    const PostcodeList& list() const { return list_; }
-    const RowStore& rows() const { return list_.rows(); }
+    // What Enter in the search box does to these rows with the typed bytes, from the current
+    // row (-1 for none): see kalvoro::enterStep. The outcome's rows are rows of this model.
+    EnterOutcome enterStep(int current, std::string_view typed, bool nearestOffered) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The list shows no headers; a screen reader would still read their numbers.
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    static QString provinceName(Province province);
     // The bytes of the row at a place of the list (0 to rowCount() - 1).
     std::string_view rowAt(int place) const;
     // Where the row at a place of the list lies, in the window's language: "Beveren-Kruibeke-
@@ -53,15 +62,6 @@ public:
     // The row's tool tip: the whole row as a person reads it ("9130 Kallo") and its details
     // below it, as rich text.
     QString toolTipAt(int place) const;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // The list shows no headers; a screen reader would still read their numbers.
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
-private:
-    static QString provinceName(Province province);
     // Gives the list the ranks of the details and the language; a list in postcode order is
     // shown again from its top.
     void rankRows();

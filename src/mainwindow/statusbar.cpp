@@ -1,12 +1,59 @@
 #include "mainwindow/statusbar.h"
 
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStyleOption>
 #include <QToolTip>
 
 namespace kalvoro {
+
+namespace {
+
+// QLabel cuts a text too long for it at its edge, in the middle of a letter; the note ends in
+// "…" instead. It asks for no width, so a long note never widens the window.
+class NoteLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QString visibleText() const {
+        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(contentsRect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
+                         visibleText());
+    }
+};
+
+} // namespace
+
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
+    auto* note = new NoteLabel(this);
+    note->setObjectName(QStringLiteral("statusNote"));
+    addWidget(note, 1);
+    note_ = note;
+}
+
+void StatusBar::setNote(const QString& note) {
+    clearMessage();
+    note_->setText(note);
+}
+
+QString StatusBar::note() const {
+    return note_->text();
+}
+
+QString StatusBar::shownText() const {
+    const QString message = currentMessage();
+    return message.isEmpty() ? note() : message;
+}
 
 QRect StatusBar::messageRect() const {
     int left = 6;
@@ -21,15 +68,18 @@ QRect StatusBar::messageRect() const {
     return QRect(left, 0, right - left, height());
 }
 
-QString StatusBar::visibleMessage() const {
+QString StatusBar::visibleText() const {
+    if (currentMessage().isEmpty()) {
+        return static_cast<const NoteLabel*>(note_)->visibleText();
+    }
     return fontMetrics().elidedText(currentMessage(), Qt::ElideRight, messageRect().width());
 }
 
 bool StatusBar::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const QString message = currentMessage();
-        if (visibleMessage() != message) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), message, this);
+        const QString text = shownText();
+        if (visibleText() != text) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, this);
         } else {
             QToolTip::hideText();
         }
@@ -39,7 +89,8 @@ bool StatusBar::event(QEvent* event) {
 }
 
 void StatusBar::paintEvent(QPaintEvent*) {
-    // What QStatusBar paints when it holds no widgets, with the message cut to fit.
+    // What QStatusBar paints, with the message cut to fit, and without the frame some styles
+    // (Windows') draw round each widget: the note stands on the bar as a message does.
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
@@ -47,7 +98,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
     if (!currentMessage().isEmpty()) {
         painter.setPen(palette().windowText().color());
         painter.drawText(messageRect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
-                         visibleMessage());
+                         visibleText());
     }
 }
 

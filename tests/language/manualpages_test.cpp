@@ -153,8 +153,8 @@ QString programText(const QTranslator& catalogue, const char* context, const cha
     return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
 
-QString toolTip(const QTranslator& catalogue, const char* hint) {
-    return programText(catalogue, "kalvoro::MainWindow", hint).section(u'|', 0, 0);
+QString toolTip(const QTranslator& catalogue, const char* tip) {
+    return programText(catalogue, "kalvoro::MainWindow", tip);
 }
 
 } // namespace
@@ -201,9 +201,9 @@ private slots:
         const QString text = runningText(readPage(file));
         const QStringList quoted = {
             programText(catalogue, "kalvoro::MainWindow", "Belgische postcodes"),
-            '(' + toolTip(catalogue, "Help|Gebruik van de zoekfunctie") + ')',
-            '(' + toolTip(catalogue, "Info|Informatie over dit programma") + ')',
-            '(' + toolTip(catalogue, "Exit|Verlaat dit programma") + ')',
+            '(' + toolTip(catalogue, "Help") + ')',
+            '(' + toolTip(catalogue, "Info") + ')',
+            '(' + toolTip(catalogue, "Exit") + ')',
             programText(catalogue, "kalvoro::RowListView", "Kopiëren"),
         };
         for (const QString& expected : quoted) {

@@ -11,6 +11,7 @@
 #include "windowtest.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -41,12 +42,14 @@ kalvoro::Application& application() {
 QMap<QString, QString> mainWindowTexts(const MainWindow& window) {
     QMap<QString, QString> texts;
     texts[QStringLiteral("title")] = window.windowTitle();
-    texts[QStringLiteral("application")] = QCoreApplication::applicationName();
+    texts[QStringLiteral("application")] = kalvoro::errorbox::caption();
     for (const char* name : {"helpButton", "infoButton", "exitButton"}) {
         const auto* button = part<QToolButton>(window, name);
         texts[QLatin1String(name) + QStringLiteral(" tip")] = button->toolTip();
         texts[QLatin1String(name) + QStringLiteral(" status")] = button->statusTip();
-        texts[QLatin1String(name) + QStringLiteral(" name")] = button->accessibleName();
+        texts[QLatin1String(name) + QStringLiteral(" name")] =
+            QAccessible::queryAccessibleInterface(const_cast<QToolButton*>(button))
+                ->text(QAccessible::Name);
     }
     QLineEdit* box = searchBox(window);
     texts[QStringLiteral("search tip")] = box->toolTip();
@@ -333,7 +336,7 @@ private slots:
         box->setText("gembluox");
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(part<kalvoro::Announcer>(window, "announcer")->text(), nearest);
-        QCOMPARE(part<QStatusBar>(window, "statusBar")->currentMessage(), nearest);
+        QCOMPARE(statusText(window), nearest);
         box->setText("gemb");
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(rowText(window, placeList(window)->currentIndex().row()),
@@ -372,7 +375,7 @@ private slots:
         QStringList shown;
         for (const char* text : {"dalhem", "auderghem", "sinterklaas", "9999"}) {
             search(window, QLatin1String(text));
-            shown << part<QStatusBar>(window, "statusBar")->currentMessage();
+            shown << statusText(window);
         }
         QCOMPARE(shown, notes);
     }
@@ -438,7 +441,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         search(window, text);
         QCOMPARE(rowText(window, placeList(window)->currentIndex().row()), row);
-        QCOMPARE(part<QStatusBar>(window, "statusBar")->currentMessage(), status);
+        QCOMPARE(statusText(window), status);
         // What a screen reader hears of the row: where it lies, alike.
         QCOMPARE(placeList(window)->currentIndex().data(Qt::AccessibleDescriptionRole).toString(),
                  status);

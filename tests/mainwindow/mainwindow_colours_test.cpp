@@ -186,7 +186,7 @@ private slots:
         auto* list = placeList(window);
         auto* statusBar = part<QStatusBar>(window, "statusBar");
         QTest::mouseMove(part<QToolButton>(window, "exitButton"));
-        QTRY_VERIFY(!statusBar->currentMessage().isEmpty());
+        QTRY_VERIFY(!statusText(window).isEmpty());
         QCoreApplication::processEvents();
 
         QImage shown = window.grab().toImage();

@@ -10,6 +10,8 @@
 //   KALVORO_MODEL_SECONDS  keep starting new sessions, each with the next seed, for this many
 //                          seconds on each data set (seven of them)
 
+#include "core/datafile.h"
+#include "core/placedetails.h"
 #include "mainwindow/rowlistmodel.h"
 #include "reference.h"
 #include "windowtest.h"
@@ -24,6 +26,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -281,15 +284,21 @@ std::string typedBytes(const QString& text) {
 // One session: a window opened on a data file, then `steps` random user actions, each checked.
 // The ranks of the rows within their codes, from the details the window read and its
 // language (their rule has tests of its own).
-std::vector<std::uint8_t> ranksOf(const MainWindow& window) {
-    const auto* model = qobject_cast<const kalvoro::RowListModel*>(placeList(window)->model());
-    return kalvoro::mainPlaceRanks(model->rows(), model->details(), model->language());
+std::vector<std::uint8_t> ranksOf(const QString& folder) {
+    const std::filesystem::path path(folder.toStdU16String());
+    const std::optional<kalvoro::RowStore> rows =
+        kalvoro::loadDataFile(kalvoro::dataFilePath(path));
+    if (!rows) {
+        return {};
+    }
+    return kalvoro::mainPlaceRanks(*rows, kalvoro::loadDetailsFile(kalvoro::detailsFilePath(path)),
+                                   kalvoro::Language::Dutch);
 }
 
 class Session {
 public:
     Session(const QString& folder, const Rows& file, quint32 seed)
-        : window_(folder), reference_(file, ranksOf(window_)), random_(seed), texts_(file, random_),
+        : window_(folder), reference_(file, ranksOf(folder)), random_(seed), texts_(file, random_),
           seed_(seed), modelTester_(placeList(window_)->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest) {}
 

@@ -34,10 +34,6 @@ private:
     int key_;
 };
 
-QString statusText(const MainWindow& window) {
-    return part<QStatusBar>(window, "statusBar")->currentMessage();
-}
-
 // Rows with their details, and the details file beside them.
 const QList<QByteArray> detailedPlaces = {"9130    Kallo", "4607    Dalhem", "1000    Brussel"};
 const QByteArray wholeDetails = "kalvoro-details 1\tbpost\t2025\r\n"
@@ -450,8 +446,8 @@ void MainWindowSearchTest::longStatusEndsInAnEllipsisAndShowsWholeInItsTip() {
     auto* bar = part<kalvoro::StatusBar>(window, "statusBar");
     search(window, QStringLiteral("kallo"));
     const QString kallo = QStringLiteral("Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen");
-    QCOMPARE(bar->currentMessage(), kallo);
-    const QString shown = bar->visibleMessage();
+    QCOMPARE(bar->shownText(), kallo);
+    const QString shown = bar->visibleText();
     QVERIFY2(shown.endsWith(u'…') && kallo.startsWith(shown.chopped(1)), qPrintable(shown));
     const auto* grip = bar->findChild<QSizeGrip*>();
     QVERIFY(grip);
@@ -468,7 +464,7 @@ void MainWindowSearchTest::longStatusEndsInAnEllipsisAndShowsWholeInItsTip() {
     QTRY_VERIFY(!QToolTip::isVisible());
 
     window.resize(600, window.height());
-    QTRY_COMPARE(bar->visibleMessage(), kallo);
+    QTRY_COMPARE(bar->visibleText(), kallo);
     QCOMPARE(tipAt(), QString());
     QVERIFY(errors.texts.isEmpty());
 }
@@ -506,13 +502,18 @@ void MainWindowSearchTest::statusLastsUntilTheNextKeyOrAHint() {
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(statusText(window), boxHint);
 
-    // A hint elsewhere replaces what the search said; after it, the pointer's way goes on.
-    search(window, QStringLiteral("zzzz"));
+    // A hint elsewhere shows over what the search said, which comes back when the pointer
+    // leaves the control.
+    for (const QString& text : {QStringLiteral("kallo"), QStringLiteral("zzzz")}) {
+        search(window, text);
+        const QString note = statusText(window);
+        QVERIFY(!note.isEmpty());
+        pointAt(part<QToolButton>(window, "exitButton"));
+        QTRY_COMPARE(statusText(window), QStringLiteral("Verlaat dit programma"));
+        pointAt(placeList(window)->viewport());
+        QTRY_COMPARE(statusText(window), note);
+    }
     QCOMPARE(statusText(window), QStringLiteral("Niet gevonden: zzzz"));
-    pointAt(part<QToolButton>(window, "exitButton"));
-    QTRY_COMPARE(statusText(window), QStringLiteral("Verlaat dit programma"));
-    pointAt(placeList(window)->viewport());
-    QTRY_COMPARE(statusText(window), QString());
     // Over a control without a hint, a key still ends the note.
     search(window, QStringLiteral("zzzz"));
     QTest::keyClick(box, Qt::Key_Down);

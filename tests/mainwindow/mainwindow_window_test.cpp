@@ -5,9 +5,10 @@
 
 #include "mainwindow/coolbar.h"
 #include "mainwindow/flattoolbar.h"
-#include "mainwindow/hints.h"
 #include "mainwindow/sortindicator.h"
+#include "mainwindow/tooltipstyle.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLineEdit>
 #include <QScreen>
@@ -188,18 +189,21 @@ void MainWindowTest::hintsGoToToolTipsStatusBarAndScreenReaders() {
     for (const Expected& e : hinted) {
         QCOMPARE(e.control->toolTip(), e.tip);
         QCOMPARE(e.control->toolTipDuration(), 2500);
-        QCOMPARE(e.control->accessibleName(), e.tip);
-        QCOMPARE(e.control->accessibleDescription(), e.status);
+        QCOMPARE(QAccessible::queryAccessibleInterface(e.control)->text(QAccessible::Name), e.tip);
         pointAt(e.control);
-        QTRY_COMPARE(statusBar->currentMessage(), e.status);
+        QTRY_COMPARE(statusText(window), e.status);
     }
+    // The search box, which has no label, is explained to a screen reader as on the bar.
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(searchBox(window))->text(QAccessible::Description),
+        hinted.last().status);
     // Controls without a hint empty the status bar.
     for (QWidget* plain :
          {static_cast<QWidget*>(placeList(window)->viewport()), static_cast<QWidget*>(statusBar)}) {
         pointAt(exitButton);
-        QTRY_COMPARE(statusBar->currentMessage(), QStringLiteral("Verlaat dit programma"));
+        QTRY_COMPARE(statusText(window), QStringLiteral("Verlaat dit programma"));
         pointAt(plain);
-        QTRY_COMPARE(statusBar->currentMessage(), QString());
+        QTRY_COMPARE(statusText(window), QString());
     }
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 }

@@ -108,7 +108,6 @@ void RowListModelTest::rowsReadAsAPersonWritesThem() {
     QCOMPARE(model.index(0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("4000 Liège"));
     QCOMPARE(model.index(2).data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("5030 Gembloux"));
-    QCOMPARE(model.rowAt(0), std::string_view("4000    Li\xE8ge"));
 }
 
 void RowListModelTest::noHeadersAndNothingOutsideTheRows() {
@@ -142,7 +141,6 @@ void RowListModelTest::detailsFollowTheirRowInEitherOrder() {
         model.setOrder(order);
         for (int i = 0; i < model.rowCount(); ++i) {
             const int inFile = int(rows.indexOf(model.index(i).data().toString()));
-            QCOMPARE(model.detailsAt(i), expected[inFile]);
             QCOMPARE(model.index(i).data(Qt::AccessibleDescriptionRole).toString(),
                      expected[inFile]);
         }
@@ -165,11 +163,14 @@ void RowListModelTest::languageNamesTheMunicipalityAndRanksItsRow() {
                                                   "9030    Mariakerke\tGent\tGand\tGent\tOVL\r\n"));
     QCOMPARE(reset.count(), 1);
     QCOMPARE(shown(model), (QStringList{"9000    Gent", "9000    Gand", "9030    Mariakerke"}));
-    QCOMPARE(model.detailsAt(2), QStringLiteral("Gent, Oost-Vlaanderen"));
+    QCOMPARE(model.index(2).data(Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("Gent, Oost-Vlaanderen"));
     model.setLanguage(kalvoro::Language::French);
     QCOMPARE(reset.count(), 2);
     QCOMPARE(shown(model), (QStringList{"9000    Gand", "9000    Gent", "9030    Mariakerke"}));
-    QCOMPARE(model.detailsAt(2), QStringLiteral("Gand, Oost-Vlaanderen")); // texts untranslated
+    // The texts are not translated here: the tests run without catalogues.
+    QCOMPARE(model.index(2).data(Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("Gand, Oost-Vlaanderen"));
     QCOMPARE(model.index(1).data(Qt::AccessibleDescriptionRole).toString(),
              QStringLiteral("Gand, Oost-Vlaanderen"));
     model.setOrder(SortOrder::Name);

@@ -4,6 +4,7 @@
 #include "mainwindow/errorbox.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/rowlistview.h"
+#include "mainwindow/statusbar.h"
 #include "tempdir.h"
 
 #include <QFile>
@@ -32,9 +33,7 @@ private:
 
 // What a window saved when it closed, forgotten again.
 inline void forgetWindowSettings() {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kalvoro"),
-              QStringLiteral("Kalvoro"))
-        .clear();
+    QSettings().clear();
 }
 
 // Runs a QtTest class under the program's own application object.
@@ -96,6 +95,11 @@ inline QLineEdit* searchBox(const MainWindow& window) {
 
 inline kalvoro::RowListView* placeList(const MainWindow& window) {
     return part<kalvoro::RowListView>(window, "placeList");
+}
+
+// What the status bar shows: the hint under the pointer, or else the note of the last search.
+inline QString statusText(const MainWindow& window) {
+    return part<kalvoro::StatusBar>(window, "statusBar")->shownText();
 }
 
 // The text of row i of the list as the screen shows it.
