@@ -184,6 +184,19 @@ kalvoro 9000, kalvoro eupen.
         <source>Typ (gedeelte van) het gezochte en druk ENTER</source>
         <translation>Anfang von PLZ oder Namen, dann ENTER</translation>
     </message>
+    <message>
+        <source>De lijst is leeg: %1 bevat geen postcodes.</source>
+        <translation>Die Liste ist leer: %1 enthält keine Postleitzahlen.</translation>
+    </message>
+    <message>
+        <source>Niets te zoeken: de lijst is leeg.</source>
+        <translation>Nichts zu suchen: die Liste ist leer.</translation>
+    </message>
+    <message>
+        <source>%1. Een Belgische postcode heeft vier cijfers.</source>
+        <extracomment>%1 says that nothing was found.</extracomment>
+        <translation>%1. Eine belgische Postleitzahl hat vier Ziffern.</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListModel</name>

@@ -184,6 +184,19 @@ kalvoro 9000, kalvoro liège.
         <source>Typ (gedeelte van) het gezochte en druk ENTER</source>
         <translation>Début du code ou du nom, puis ENTRÉE</translation>
     </message>
+    <message>
+        <source>De lijst is leeg: %1 bevat geen postcodes.</source>
+        <translation>La liste est vide&#xa0;: %1 ne contient aucun code postal.</translation>
+    </message>
+    <message>
+        <source>Niets te zoeken: de lijst is leeg.</source>
+        <translation>Rien à chercher&#xa0;: la liste est vide.</translation>
+    </message>
+    <message>
+        <source>%1. Een Belgische postcode heeft vier cijfers.</source>
+        <extracomment>%1 says that nothing was found.</extracomment>
+        <translation>%1. Un code postal belge a quatre chiffres.</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListModel</name>

@@ -40,6 +40,10 @@ EnterOutcome enterStep(const PostcodeList& list, SortOrder shown, int current,
     if (outcome.order != shown) {
         outcome.current = list.size() == 0 ? -1 : 0;
     }
+    if (list.size() == 0) {
+        outcome.miss = MissReason::NoRows;
+        return outcome;
+    }
 
     if (outcome.order == SortOrder::Postcode) {
         const int found = nextMatch(list, SortOrder::Postcode, outcome.current, key);
@@ -67,6 +71,9 @@ EnterOutcome enterStep(const PostcodeList& list, SortOrder shown, int current,
     outcome.foundBy = foundByName(list, outcome.current, key);
     if (outcome.foundBy != FoundBy::Nothing) {
         return outcome;
+    }
+    if (key.size() > 4 && key.find_first_not_of("0123456789") == std::string::npos) {
+        outcome.miss = MissReason::TooManyDigits;
     }
     outcome.nearest = nearestName(list, key);
     if (nearestOffered && outcome.nearest.row >= 0) {

@@ -18,11 +18,19 @@ enum class FoundBy {
     NearestName,     // the name nearest to a text that finds nothing, on the second Enter
 };
 
+// Why Enter found nothing, where there is more to say than that.
+enum class MissReason {
+    NoMatch,       // no row matches the text
+    NoRows,        // the list is empty: there is nothing to search
+    TooManyDigits, // five digits or more: a Belgian postcode has four
+};
+
 struct EnterOutcome {
     bool searched = false;             // false for an empty text or blanks alone: nothing changes
     SortOrder order = SortOrder::Name; // the order to show
     int current = -1;                  // the current place afterwards, in that order
     FoundBy foundBy = FoundBy::Nothing;
+    MissReason miss = MissReason::NoMatch; // when foundBy is Nothing
     // After a miss, the name nearest to the text (its row is its place: the list is then in
     // name order), if any.
     NearestName nearest;

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -126,6 +127,10 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
 
     aboutDialog_ = new AboutDialog(this); // hidden until the tool bar asks for it
     loadRows(programFolder);
+    // From here on the status bar names the place of each row that becomes current, as after
+    // a search.
+    connect(placeList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &MainWindow::noteCurrentPlace);
 }
 
 MainWindow::~MainWindow() = default;
@@ -145,6 +150,15 @@ void MainWindow::loadRows(const QString& programFolder) {
     if (rows->size() > RowListModel::maxRows) {
         errorbox::show({Failure::Kind::CannotListRows, {}});
         return;
+    }
+    if (rows->size() == 0) {
+        // Said once the window shows, where the user and a screen reader meet it.
+        const QString note = tr("De lijst is leeg: %1 bevat geen postcodes.")
+                                 .arg(QString::fromStdString(displayPath(file)));
+        QTimer::singleShot(0, this, [this, note] {
+            statusBar_->setNote(note);
+            announcer_->announce(note);
+        });
     }
     model_->setRows(PostcodeList(std::move(*rows)));
     // The details are an extra: a missing or broken file costs them alone, and says nothing.
@@ -255,6 +269,7 @@ void MainWindow::createList() {
     // rows (15 for Arial 12 px).
     placeList_->setRowHeight(QFontMetrics(placeList_->font()).height() + 1);
     placeList_->setModel(model_);
+    connect(placeList_, &RowListView::textTyped, this, &MainWindow::typeIntoSearchBox);
 }
 
 void MainWindow::createStatusBar() {
@@ -367,6 +382,12 @@ void MainWindow::noteOutcome(const EnterOutcome& outcome, const QString& text, b
             model_->index(currentRow()).data(Qt::AccessibleDescriptionRole).toString());
         return;
     }
+    if (outcome.miss == MissReason::NoRows) {
+        const QString nothing = tr("Niets te zoeken: de lijst is leeg.");
+        announcer_->announce(nothing);
+        statusBar_->setNote(nothing);
+        return;
+    }
     QString note;
     if (!switched) {
         note = tr("Niet gevonden: %1").arg(text);
@@ -378,6 +399,12 @@ void MainWindow::noteOutcome(const EnterOutcome& outcome, const QString& text, b
     }
     // A screen reader hears the miss, without the order it can tell from the rows.
     QString heard = tr("Niet gevonden: %1").arg(text);
+    if (outcome.miss == MissReason::TooManyDigits) {
+        //: %1 says that nothing was found.
+        const QString fourDigits = tr("%1. Een Belgische postcode heeft vier cijfers.");
+        note = fourDigits.arg(note);
+        heard = fourDigits.arg(heard);
+    }
     if (outcome.nearest.row >= 0) {
         // The place as a person writes it, "3500 Hasselt"; the list is in name order, where
         // a row's place is its number.
@@ -461,6 +488,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return searchBoxKeyPressed(key);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::noteCurrentPlace(const QModelIndex& current) {
+    if (current.isValid()) {
+        statusBar_->setNote(current.data(Qt::AccessibleDescriptionRole).toString());
+    }
+}
+
+void MainWindow::typeIntoSearchBox(const QString& text) {
+    // As if the user had gone to the box with Tab and typed there: the text replaces the box's
+    // whole text, which Tab selects, and ends the note; the keys that follow go to the box.
+    searchBox_->setFocus(Qt::TabFocusReason);
+    dropNote();
+    searchBox_->selectAll();
+    searchBox_->insert(text);
 }
 
 void MainWindow::dropNote() {

@@ -50,6 +50,10 @@ private slots:
     // has nothing to search for.
     void searchNext();
     void hideSortIndicator();
+    // Names the current row's place in the status bar.
+    void noteCurrentPlace(const QModelIndex& current);
+    // Letters or digits typed in the list, as if typed in the search box.
+    void typeIntoSearchBox(const QString& text);
 
 private:
     void createActions();

@@ -102,6 +102,10 @@ QModelIndex RowListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModif
     return QTableView::moveCursor(cursorAction, modifiers);
 }
 
+void RowListView::keyboardSearch(const QString& search) {
+    Q_EMIT textTyped(search);
+}
+
 void RowListView::contextMenuEvent(QContextMenuEvent* event) {
     // A right click has made the row under the pointer current; from the keyboard the menu
     // opens at the current row.
@@ -129,7 +133,8 @@ int RowListView::rowHeight() const {
 void RowListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (!hasFocus()) {
         // The table view would report the new current cell as focused, and a screen reader
-        // would then take the keyboard to be in the list while it is in the search box.
+        // would then take the keyboard to be in the list while it is in the search box (Orca
+        // says "Postcodes, table with 3684 rows" and the row at every search without this).
         QAbstractItemView::currentChanged(current, previous);
         return;
     }
@@ -139,7 +144,8 @@ void RowListView::currentChanged(const QModelIndex& current, const QModelIndex& 
 void RowListView::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
     // The view's own focus report comes after this handler; the cell's must come after that
-    // one, or the reader stops at the table and never reads the row.
+    // one, or the reader stops at the table and never reads the row (Orca says only "table
+    // with 3684 rows" on Tab into the list without this).
     QTimer::singleShot(0, this, [this] { reportFocusedCell(); });
 }
 

@@ -23,7 +23,14 @@ public:
 public slots:
     void copyCurrentRow();
 
+Q_SIGNALS:
+    // Letters or digits typed while the list has the focus, which belong in the search box.
+    void textTyped(const QString& text);
+
 protected:
+    // Every row begins with its code, so Qt's own search by the typed beginning of a row only
+    // ever finds codes; what is typed goes to the search box instead.
+    void keyboardSearch(const QString& search) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -162,6 +162,37 @@ TEST(EnterStep, SaysHowItFoundTheRow) {
     EXPECT_FALSE(enterStep(session.list, SortOrder::Name, 0, " \t ", false).searched);
 }
 
+// A miss says why where there is more to say: five digits or more are no Belgian postcode, and
+// an empty list has nothing to search.
+TEST(EnterStep, SaysWhyItFoundNothing) {
+    const test::Session session({"9000    Gent", "1000    12345"});
+    const test::Session empty(std::vector<std::string>{});
+    const struct {
+        const test::Session& in;
+        std::string typed;
+        MissReason miss;
+    } cases[] = {
+        {session, "zzzz", MissReason::NoMatch},
+        {session, "9999", MissReason::NoMatch}, // four digits: a postcode that is not there
+        {session, "90000", MissReason::TooManyDigits},
+        {session, " 900000 ", MissReason::TooManyDigits},
+        {session, "90000 gent", MissReason::NoMatch}, // not digits alone
+        {empty, "gent", MissReason::NoRows},
+        {empty, "9000", MissReason::NoRows},
+        {empty, "90000", MissReason::NoRows},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const EnterOutcome outcome = enterStep(c.in.list, SortOrder::Name, -1, c.typed, false);
+        EXPECT_TRUE(outcome.searched);
+        EXPECT_EQ(outcome.foundBy, FoundBy::Nothing);
+        EXPECT_EQ(outcome.miss, c.miss);
+    }
+    // A name of digits alone is still found as a name.
+    EXPECT_EQ(enterStep(session.list, SortOrder::Name, -1, "12345", false).foundBy,
+              FoundBy::NameStart);
+}
+
 // ---- The shipped list ------------------------------------------------------------------------
 
 std::vector<std::string> shippedRows() {

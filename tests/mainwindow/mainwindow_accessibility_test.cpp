@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -98,7 +99,8 @@ class MainWindowAccessibilityTest : public QObject {
 private slots:
     void searchBoxKeysAnnounceTheRowOrTheMiss_data();
     void searchBoxKeysAnnounceTheRowOrTheMiss();
-    void aMissInAnEmptyListIsAnnounced();
+    void anEmptyListIsSaid_data();
+    void anEmptyListIsSaid();
     void listReportsNoFocusWhileTheSearchBoxHasIt_data();
     void listReportsNoFocusWhileTheSearchBoxHasIt();
     void tabIntoTheListReportsTheCurrentCell();
@@ -160,18 +162,41 @@ void MainWindowAccessibilityTest::searchBoxKeysAnnounceTheRowOrTheMiss() {
     QVERIFY(errors.texts.isEmpty());
 }
 
-void MainWindowAccessibilityTest::aMissInAnEmptyListIsAnnounced() {
-    ProgramFolder folder; // no postc.dat: the error box tells that, the list stays empty
+void MainWindowAccessibilityTest::anEmptyListIsSaid_data() {
+    QTest::addColumn<bool>("emptyFile"); // or no file at all, which the error box tells
+    QTest::newRow("no postc.dat") << false;
+    QTest::newRow("an empty postc.dat") << true;
+}
+
+// An empty data file is said when the window shows, and naming the file; a search in an empty
+// list says there is nothing to search rather than that nothing was found.
+void MainWindowAccessibilityTest::anEmptyListIsSaid() {
+    QFETCH(bool, emptyFile);
+    const auto folder = emptyFile ? std::make_unique<ProgramFolder>(QList<QByteArray>{})
+                                  : std::make_unique<ProgramFolder>();
     ErrorBoxCatcher errors;
-    MainWindow window(folder.path());
+    AccessibilitySpy spy;
+    MainWindow window(folder->path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList announced;
+    if (emptyFile) {
+        const QString file =
+            QDir::toNativeSeparators(folder->path() + QStringLiteral("/postc.dat"));
+        announced << QStringLiteral("De lijst is leeg: %1 bevat geen postcodes.").arg(file);
+        QTRY_COMPARE(statusText(window), announced.last());
+        QVERIFY(errors.texts.isEmpty());
+    } else {
+        QCOMPARE(errors.texts.size(), 1);
+        QCOMPARE(statusText(window), QString());
+    }
     const QStringList loadErrors = errors.texts;
-    AccessibilitySpy spy;
-    search(window, QStringLiteral("gent"));
-    search(window, QStringLiteral("1000"));
-    QCOMPARE(spy.names(QAccessible::ObjectShow, QAccessible::Notification),
-             (QStringList{"Niet gevonden: gent", "Niet gevonden: 1000"}));
+    for (const char* text : {"gent", "1000", "90000"}) {
+        search(window, QString::fromLatin1(text));
+        announced << QStringLiteral("Niets te zoeken: de lijst is leeg.");
+        QCOMPARE(statusText(window), announced.last());
+    }
+    QCOMPARE(spy.names(QAccessible::ObjectShow, QAccessible::Notification), announced);
     QCOMPARE(errors.texts, loadErrors); // nothing new in the error box
 }
 

@@ -67,6 +67,9 @@ private slots:
     void statusBarSaysWhatTheSearchDid_data();
     void statusBarSaysWhatTheSearchDid();
     void statusLastsUntilTheNextKeyOrAHint();
+    void statusNamesEachCurrentRowsPlace_data();
+    void statusNamesEachCurrentRowsPlace();
+    void typingInTheListGoesToTheSearchBox();
     void longStatusEndsInAnEllipsisAndShowsWholeInItsTip();
     void detailsFileFaultsCostTheDetailsAlone_data();
     void detailsFileFaultsCostTheDetailsAlone();
@@ -416,8 +419,13 @@ void MainWindowSearchTest::statusBarSaysWhatTheSearchDid_data() {
         << QStringList{"9000", "9999"} << "Niet gevonden: 9999";
     QTest::newRow("a miss that switched to postcodes")
         << QStringList{"9999"} << "Niet gevonden: 9999 (nu op postcode)";
-    QTest::newRow("a miss that switched to names")
-        << QStringList{"9000", "99999"} << "Niet gevonden: 99999 (nu op gemeente)";
+    QTest::newRow("five digits, switched to names")
+        << QStringList{"9000", "99999"}
+        << "Niet gevonden: 99999 (nu op gemeente). Een Belgische postcode heeft vier cijfers.";
+    QTest::newRow("five digits") << QStringList{"90000"}
+                                 << "Niet gevonden: 90000. Een Belgische postcode heeft vier "
+                                    "cijfers.";
+    QTest::newRow("a code and more digits") << QStringList{"9000 12"} << "Niet gevonden: 9000 12";
     QTest::newRow("a hit after a miss") << QStringList{"zzzz", "dalhem"} << "Dalhem, Luik";
 }
 
@@ -469,6 +477,68 @@ void MainWindowSearchTest::longStatusEndsInAnEllipsisAndShowsWholeInItsTip() {
     QVERIFY(errors.texts.isEmpty());
 }
 
+void MainWindowSearchTest::statusNamesEachCurrentRowsPlace_data() {
+    QTest::addColumn<QString>("control"); // where the key goes, or the row clicked
+    QTest::addColumn<int>("key");
+    QTest::newRow("Down in the search box") << "searchBox" << int(Qt::Key_Down);
+    QTest::newRow("Page Down in the search box") << "searchBox" << int(Qt::Key_PageDown);
+    QTest::newRow("Up in the list") << "placeList" << int(Qt::Key_Up);
+    QTest::newRow("Page Up in the list") << "placeList" << int(Qt::Key_PageUp);
+    QTest::newRow("Home in the list") << "placeList" << int(Qt::Key_Home);
+    QTest::newRow("End in the list") << "placeList" << int(Qt::Key_End);
+    QTest::newRow("a click on a row") << "row" << 0;
+}
+
+// However a row becomes current, the status bar names its place as after a search.
+void MainWindowSearchTest::statusNamesEachCurrentRowsPlace() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    search(window, QStringLiteral("kallo"));
+    const int before = currentRow(window);
+    auto* list = placeList(window);
+    if (control == QLatin1String("row")) {
+        const QModelIndex below = list->model()->index(before + 2, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(below).center());
+    } else {
+        QWidget* target = part<QWidget>(window, qPrintable(control));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+    }
+    QVERIFY(currentRow(window) != before);
+    const QString place = list->currentIndex().data(Qt::AccessibleDescriptionRole).toString();
+    QVERIFY(!place.isEmpty());
+    QCOMPARE(statusText(window), place);
+    QVERIFY(errors.texts.isEmpty());
+}
+
+// Qt's own search by the beginning of a row would only find codes: what is typed in the list
+// goes to the search box, as if typed there.
+void MainWindowSearchTest::typingInTheListGoesToTheSearchBox() {
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    search(window, QStringLiteral("gent"));
+    const int gent = currentRow(window);
+    placeList(window)->setFocus();
+    QTRY_VERIFY(placeList(window)->hasFocus());
+    for (const char c : {'8', '0', '0', '0'}) {
+        QTest::keyClick(QApplication::focusWidget(), c);
+    }
+    QCOMPARE(searchBox(window)->text(), QStringLiteral("8000"));
+    QVERIFY(searchBox(window)->hasFocus());
+    QCOMPARE(currentRow(window), gent);
+    QTest::keyClick(searchBox(window), Qt::Key_Return);
+    QVERIFY(rowText(window, currentRow(window)).startsWith(QStringLiteral("8000")));
+    QVERIFY(errors.texts.isEmpty());
+}
+
 void MainWindowSearchTest::statusLastsUntilTheNextKeyOrAHint() {
     ErrorBoxCatcher errors;
     MainWindow window;
@@ -516,7 +586,7 @@ void MainWindowSearchTest::statusLastsUntilTheNextKeyOrAHint() {
     QCOMPARE(statusText(window), QStringLiteral("Niet gevonden: zzzz"));
     // Over a control without a hint, a key still ends the note.
     search(window, QStringLiteral("zzzz"));
-    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Left);
     QCOMPARE(statusText(window), QString());
     QVERIFY(errors.texts.isEmpty());
 }
