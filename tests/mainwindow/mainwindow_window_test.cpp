@@ -476,8 +476,11 @@ void MainWindowTest::unreadableSettingsOpenTheWindowAsNew() {
     QFETCH(QVariant, geometry);
     QFETCH(QVariant, bands);
     {
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kalvoro"),
-                           QStringLiteral("Kalvoro"));
+        QSettings settings;
+        // The user's settings stay in the file of earlier versions, on every system.
+        QCOMPARE(settings.format(), QSettings::IniFormat);
+        QVERIFY2(settings.fileName().endsWith(QStringLiteral("/Kalvoro/Kalvoro.ini")),
+                 qPrintable(settings.fileName()));
         settings.setValue(QStringLiteral("window/geometry"), geometry);
         settings.setValue(QStringLiteral("window/bands"), bands);
     }
