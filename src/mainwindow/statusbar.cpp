@@ -1,5 +1,7 @@
 #include "mainwindow/statusbar.h"
 
+#include "mainwindow/shorttooltip.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QSizeGrip>
@@ -29,7 +31,11 @@ bool StatusBar::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const QString message = currentMessage();
         if (visibleMessage() != message) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), message, this);
+            // A few lines at most: a long pasted search text would fill the screen.
+            const QFontMetrics metrics(QToolTip::font());
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               shortToolTip(message, metrics, metrics.averageCharWidth() * 60, 4),
+                               this);
         } else {
             QToolTip::hideText();
         }
