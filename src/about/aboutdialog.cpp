@@ -30,9 +30,11 @@ const QColor gray(0x80, 0x80, 0x80);
 const QColor blue(0, 0, 0xFF);
 const QColor red(0xFF, 0, 0);
 
-// The label colours for a palette. On a light panel they are the classic ones; on a dark
-// panel those would be unreadable (black text on a dark grey), so the palette's own text
-// colours take their place, each kept at a readable contrast.
+// The label colours for a palette. On a light panel they are the classic ones, each darkened
+// where needed to read well on the panel (the grey of the ownership line and the red of the
+// pressed link would not: 3.4 : 1 on a light grey panel); on a dark panel those would be
+// unreadable (black text on a dark grey), so the palette's own text colours take their place,
+// each kept at a readable contrast.
 struct TextColours {
     QColor text;
     QColor faint;
@@ -43,10 +45,11 @@ struct TextColours {
 
 TextColours textColoursFor(const QPalette& palette) {
     using namespace colours;
-    if (!isDark(palette)) {
-        return {black, gray, blue, red, true};
-    }
     const QColor panel = palette.color(QPalette::Window);
+    if (!isDark(palette)) {
+        return {readable(black, panel, black), readable(gray, panel, black),
+                readable(blue, panel, black), readable(red, panel, black), true};
+    }
     const QColor text = palette.color(QPalette::WindowText);
     return {text, readable(mixed(text, panel, 0.4), panel, text),
             readable(palette.color(QPalette::Link), panel, text), readable(red, panel, text),

@@ -1,5 +1,6 @@
 #include "about/aboutdialog.h"
 #include "about/helptext.h"
+#include "about/readablecolours.h"
 #include "core/windows1252.h"
 
 #include <QAccessible>
@@ -456,8 +457,9 @@ private slots:
         QTest::newRow("no scheme") << "kalvoro.be" << int(Qt::LeftButton) << true << false;
     }
 
-    // Pressing turns the link red, releasing blue again; only a left click on a web address
-    // asks the desktop to open it, and then exactly the address shown.
+    // Pressing turns the link red (dark enough to read on the panel), releasing blue again;
+    // only a left click on a web address asks the desktop to open it, and then exactly the
+    // address shown.
     void linkFollowsTheMouse() {
         QFETCH(QString, address);
         QFETCH(int, button);
@@ -475,7 +477,11 @@ private slots:
 
         const QPoint inside = link->rect().center();
         QTest::mousePress(link, Qt::MouseButton(button), Qt::NoModifier, inside);
-        QCOMPARE(colour(), QColor(Qt::red));
+        const QColor pressed = colour();
+        QVERIFY2(pressed.red() >= 0xC0 && pressed.green() == 0 && pressed.blue() == 0,
+                 qPrintable(pressed.name()));
+        QVERIFY(kalvoro::colours::contrast(pressed, link->palette().color(QPalette::Window)) >=
+                kalvoro::colours::readableContrast);
         QVERIFY(catcher.opened.isEmpty());
         const QPoint away = releaseOnLink ? inside : inside + QPoint(0, 3 * link->height());
         QTest::mouseRelease(link, Qt::MouseButton(button), Qt::NoModifier, away);
