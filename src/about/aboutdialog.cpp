@@ -131,7 +131,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     ui_->linkLabel->setText(QString::fromUtf16(makerUrl));
     ui_->sourceLabel->setFont(arial(11));
-    ui_->sourceLabel->hide(); // until the list's source is known
+    setListSource(QString(), QString()); // until the list's source is known
 
     ui_->helpText->setAccessibleName(tr("Uitleg bij het zoeken"));
     // A screen reader skips a label of fewer than three words when it reads the dialog out.
@@ -145,14 +145,13 @@ AboutDialog::AboutDialog(QWidget* parent)
 AboutDialog::~AboutDialog() = default;
 
 void AboutDialog::setListSource(const QString& source, const QString& edition) {
-    // Without both there is nothing to name, and the line stays away.
-    const bool known = !source.isEmpty() && !edition.isEmpty();
-    ui_->sourceLabel->setText(known ? tr("Postcodes: %1, %2").arg(source, edition) : QString());
+    // Without the details file neither is known. The line says so rather than leave a gap
+    // between the description and the text about the program.
+    const QString shownEdition = edition.isEmpty() ? tr("uitgave onbekend") : edition;
+    ui_->sourceLabel->setText(source.isEmpty() ? tr("Postcodes: %1").arg(shownEdition)
+                                               : tr("Postcodes: %1, %2").arg(source, shownEdition));
     if (setUp_) {
         fitToText(ui_->sourceLabel);
-    }
-    if (!known) {
-        ui_->sourceLabel->hide();
     }
 }
 
@@ -201,9 +200,6 @@ void AboutDialog::prepare(Mode mode) {
     const QRect covered = settings.helpShown ? ui_->helpText->geometry() : QRect();
     for (QLabel* label : ui_->panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         label->setVisible(!covered.isValid() || !covered.contains(label->geometry()));
-    }
-    if (ui_->sourceLabel->text().isEmpty()) {
-        ui_->sourceLabel->hide();
     }
     setAccessibleDescription(settings.helpShown ? ui_->helpText->toPlainText() : QString());
     ui_->okButton->setFocus();

@@ -629,18 +629,24 @@ private slots:
     void infoNamesTheListsSource_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("shown"); // empty: no line at all
+        QTest::addColumn<QString>("shown");
         QTest::newRow("from the data") << "bpost"
                                        << "2025"
                                        << "Postcodes: bpost, 2025";
         QTest::newRow("no details file") << ""
-                                         << "" << QString();
+                                         << ""
+                                         << "Postcodes: uitgave onbekend";
         QTest::newRow("no edition") << "bpost"
-                                    << "" << QString();
+                                    << ""
+                                    << "Postcodes: bpost, uitgave onbekend";
+        QTest::newRow("no source") << ""
+                                   << "2025"
+                                   << "Postcodes: 2025";
     }
 
     // Info names where the postcodes come from, on a line of its own between the
-    // description and the text about the program, in the panel's small font.
+    // description and the text about the program, in the panel's small font; without the
+    // details file it says that the edition is unknown, and no gap opens there.
     void infoNamesTheListsSource() {
         QFETCH(QString, source);
         QFETCH(QString, edition);
@@ -649,15 +655,15 @@ private slots:
         dialog.setListSource(source, edition);
         showPrepared(dialog, Mode::Info);
         auto* label = control<QLabel>(dialog, "sourceLabel");
-        QCOMPARE(label->isVisible(), !shown.isEmpty());
+        QVERIFY(label->isVisible());
         QCOMPARE(label->text(), shown);
-        if (!shown.isEmpty()) {
-            const int descriptionBottom =
-                control<QLabel>(dialog, "descriptionLabel")->geometry().bottom();
-            QVERIFY(label->y() > descriptionBottom);
-            QVERIFY(label->geometry().bottom() < control<QLabel>(dialog, "originLabel")->y());
-            QCOMPARE(label->font().pixelSize(), 11);
-        }
+        const int descriptionBottom =
+            control<QLabel>(dialog, "descriptionLabel")->geometry().bottom();
+        QVERIFY(label->y() > descriptionBottom);
+        QVERIFY(label->geometry().bottom() < control<QLabel>(dialog, "originLabel")->y());
+        QCOMPARE(label->font().pixelSize(), 11);
+        // Wide enough for its whole text.
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(shown));
         dialog.hide();
     }
 

@@ -79,6 +79,11 @@ QMap<QString, QString> dialogTexts(AboutDialog& dialog) {
     const auto* help = dialog.findChild<QPlainTextEdit*>(QStringLiteral("helpText"));
     texts[QStringLiteral("help text")] = help->toPlainText();
     texts[QStringLiteral("help name")] = help->accessibleName();
+    const auto* source = dialog.findChild<QLabel*>(QStringLiteral("sourceLabel"));
+    dialog.setListSource(QString(), QString());
+    texts[QStringLiteral("source, no details")] = source->text();
+    dialog.setListSource(QStringLiteral("bpost"), QString());
+    texts[QStringLiteral("source, no edition")] = source->text();
     return texts;
 }
 
@@ -256,6 +261,8 @@ private slots:
             {"copyrightLabel", "© 2026 Kalvoro. Alle rechten voorbehouden."},
             {"help text", kalvoro::helpText()},
             {"help name", "Uitleg bij het zoeken"},
+            {"source, no details", "Postcodes: uitgave onbekend"},
+            {"source, no edition", "Postcodes: bpost, uitgave onbekend"},
         };
         QCOMPARE(dialogTexts(dialog), dialogExpected);
         QVERIFY(kalvoro::helpText().startsWith(
