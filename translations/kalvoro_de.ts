@@ -42,6 +42,14 @@
         <source>Postcodes: %1, %2</source>
         <translation>Postleitzahlen: %1, %2</translation>
     </message>
+    <message>
+        <source>uitgave onbekend</source>
+        <translation>Ausgabe unbekannt</translation>
+    </message>
+    <message>
+        <source>Postcodes: %1</source>
+        <translation>Postleitzahlen: %1</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::CommandLine</name>

@@ -42,6 +42,14 @@
         <source>Postcodes: %1, %2</source>
         <translation>Codes postaux&#xa0;: %1, %2</translation>
     </message>
+    <message>
+        <source>uitgave onbekend</source>
+        <translation>édition inconnue</translation>
+    </message>
+    <message>
+        <source>Postcodes: %1</source>
+        <translation>Codes postaux&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::CommandLine</name>

@@ -30,9 +30,11 @@ const QColor gray(0x80, 0x80, 0x80);
 const QColor blue(0, 0, 0xFF);
 const QColor red(0xFF, 0, 0);
 
-// The label colours for a palette. On a light panel they are the classic ones; on a dark
-// panel those would be unreadable (black text on a dark grey), so the palette's own text
-// colours take their place, each kept at a readable contrast.
+// The label colours for a palette. On a light panel they are the classic ones, each darkened
+// where needed to read well on the panel (the grey of the ownership line and the red of the
+// pressed link would not: 3.4 : 1 on a light grey panel); on a dark panel those would be
+// unreadable (black text on a dark grey), so the palette's own text colours take their place,
+// each kept at a readable contrast.
 struct TextColours {
     QColor text;
     QColor faint;
@@ -43,10 +45,11 @@ struct TextColours {
 
 TextColours textColoursFor(const QPalette& palette) {
     using namespace colours;
-    if (!isDark(palette)) {
-        return {black, gray, blue, red, true};
-    }
     const QColor panel = palette.color(QPalette::Window);
+    if (!isDark(palette)) {
+        return {readable(black, panel, black), readable(gray, panel, black),
+                readable(blue, panel, black), readable(red, panel, black), true};
+    }
     const QColor text = palette.color(QPalette::WindowText);
     return {text, readable(mixed(text, panel, 0.4), panel, text),
             readable(palette.color(QPalette::Link), panel, text), readable(red, panel, text),
@@ -128,7 +131,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     ui_->linkLabel->setText(QString::fromUtf16(makerUrl));
     ui_->sourceLabel->setFont(arial(11));
-    ui_->sourceLabel->hide(); // until the list's source is known
+    setListSource(QString(), QString()); // until the list's source is known
 
     ui_->helpText->setAccessibleName(tr("Uitleg bij het zoeken"));
     // A screen reader skips a label of fewer than three words when it reads the dialog out.
@@ -142,14 +145,13 @@ AboutDialog::AboutDialog(QWidget* parent)
 AboutDialog::~AboutDialog() = default;
 
 void AboutDialog::setListSource(const QString& source, const QString& edition) {
-    // Without both there is nothing to name, and the line stays away.
-    const bool known = !source.isEmpty() && !edition.isEmpty();
-    ui_->sourceLabel->setText(known ? tr("Postcodes: %1, %2").arg(source, edition) : QString());
+    // Without the details file neither is known. The line says so rather than leave a gap
+    // between the description and the text about the program.
+    const QString shownEdition = edition.isEmpty() ? tr("uitgave onbekend") : edition;
+    ui_->sourceLabel->setText(source.isEmpty() ? tr("Postcodes: %1").arg(shownEdition)
+                                               : tr("Postcodes: %1, %2").arg(source, shownEdition));
     if (setUp_) {
         fitToText(ui_->sourceLabel);
-    }
-    if (!known) {
-        ui_->sourceLabel->hide();
     }
 }
 
@@ -198,9 +200,6 @@ void AboutDialog::prepare(Mode mode) {
     const QRect covered = settings.helpShown ? ui_->helpText->geometry() : QRect();
     for (QLabel* label : ui_->panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         label->setVisible(!covered.isValid() || !covered.contains(label->geometry()));
-    }
-    if (ui_->sourceLabel->text().isEmpty()) {
-        ui_->sourceLabel->hide();
     }
     setAccessibleDescription(settings.helpShown ? ui_->helpText->toPlainText() : QString());
     ui_->okButton->setFocus();

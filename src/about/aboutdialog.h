@@ -34,7 +34,7 @@ public:
     void prepare(Mode mode);
 
     // The postcode list's source and edition, which Info names: "Postcodes: bpost, 2025".
-    // Either empty names none.
+    // Either may be empty, unknown; an unknown edition is named as such.
     void setListSource(const QString& source, const QString& edition);
 
 public slots:

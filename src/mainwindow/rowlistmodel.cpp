@@ -1,6 +1,10 @@
 #include "mainwindow/rowlistmodel.h"
 
 #include "mainwindow/codepage.h"
+#include "mainwindow/shorttooltip.h"
+
+#include <QFontMetrics>
+#include <QToolTip>
 
 #include <utility>
 
@@ -113,7 +117,9 @@ QString RowListModel::toolTipAt(int place) const {
     // The whole row, which the list may cut at its right edge, over where it lies. Rich text
     // on lines that never wrap, so that a row holding "<" shows as it is.
     QString text = codepage::toScreen(rowAt(place).substr(0, shownCharacters)).simplified();
-    text = text.toHtmlEscaped();
+    // A few lines at most, for a row far longer than any place name.
+    const QFontMetrics metrics(QToolTip::font());
+    text = shortToolTip(text, metrics, metrics.averageCharWidth() * 100, 3).toHtmlEscaped();
     if (const QString details = detailsAt(place); !details.isEmpty()) {
         text += QStringLiteral("<br>") + details.toHtmlEscaped();
     }

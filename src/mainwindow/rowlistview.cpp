@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <optional>
+
 namespace kalvoro {
 
 RowListView::RowListView(QWidget* parent) : QTableView(parent) {
@@ -46,28 +48,71 @@ RowListView::RowListView(QWidget* parent) : QTableView(parent) {
 
 namespace {
 
+// The selected row's text against the row: with room for the light tint that some styles
+// (Fusion) lay over the current row while the list has the keyboard focus.
 constexpr double selectionContrast = 5.5;
+// The selected row against the other rows, so that it is found at a glance.
+constexpr double rowContrast = 3.0;
+
+struct Selection {
+    QColor highlight;
+    QColor text;
+};
+
+QColor farthestFrom(const QColor& colour) {
+    return colours::contrast(colour, Qt::black) > colours::contrast(colour, Qt::white)
+               ? QColor(Qt::black)
+               : QColor(Qt::white);
+}
+
+// The least step from the desktop's selection colour away from `text` at which the text reads
+// on it and the row stands out from the others; none when no step does both.
+std::optional<QColor> rowColourFor(const QColor& desktopHighlight, const QColor& text,
+                                   const QColor& base) {
+    const QColor away = farthestFrom(text);
+    for (int step = 0; step <= 20; ++step) {
+        const QColor colour = colours::mixed(desktopHighlight, away, step / 20.0);
+        if (colours::contrast(colour, text) >= selectionContrast &&
+            colours::contrast(colour, base) >= rowContrast) {
+            return colour;
+        }
+    }
+    return std::nullopt;
+}
+
+// The selection of a palette's Active group, as readable as it needs to be. The desktop's own
+// colours where they do; else its selection colour moved the least toward black or white. When
+// no such colour does both (white text on a dark list: a selection dark enough for the text
+// sinks into the rows), the text takes the rows' side, black on a dark list and white on a
+// light one, and the selection moves away from both.
+Selection readableSelection(const QPalette& desktop) {
+    const QColor highlight = desktop.color(QPalette::Active, QPalette::Highlight);
+    const QColor text = desktop.color(QPalette::Active, QPalette::HighlightedText);
+    const QColor base = desktop.color(QPalette::Active, QPalette::Base);
+    if (const auto colour = rowColourFor(highlight, text, base)) {
+        return {*colour, text};
+    }
+    const QColor rowsSide = farthestFrom(farthestFrom(base));
+    if (const auto colour = rowColourFor(highlight, rowsSide, base)) {
+        return {*colour, rowsSide};
+    }
+    // A list of a middle grey: the text at least stays readable.
+    return {colours::readable(highlight, text, farthestFrom(text), selectionContrast), text};
+}
 
 } // namespace
 
 void RowListView::keepSelectionReadable() {
     adjustingPalette_ = true;
-    const QPalette desktop = QApplication::palette(this);
-    QPalette own; // nothing of its own: everything follows the desktop...
-    if (colours::isDark(desktop)) {
-        // ...but the selection, on a dark desktop.
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            const QColor text = desktop.color(group, QPalette::HighlightedText);
-            const QColor away =
-                colours::contrast(text, Qt::black) > colours::contrast(text, Qt::white)
-                    ? QColor(Qt::black)
-                    : QColor(Qt::white);
-            // With room for the light tint that some styles (Fusion) lay over the current
-            // row while the list has the keyboard focus.
-            own.setColor(group, QPalette::Highlight,
-                         colours::readable(desktop.color(group, QPalette::Highlight), text, away,
-                                           selectionContrast));
-        }
+    // Nothing of its own but the selection: everything else follows the desktop. The selection
+    // looks the same whether the list has the focus or not: the row found from the search box,
+    // which keeps the focus, must stand out as much as one picked in the list (Windows draws an
+    // unfocused selection in a grey close to the list's white).
+    const Selection selection = readableSelection(QApplication::palette(this));
+    QPalette own;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        own.setColor(group, QPalette::Highlight, selection.highlight);
+        own.setColor(group, QPalette::HighlightedText, selection.text);
     }
     setPalette(own);
     adjustingPalette_ = false;

@@ -38,8 +38,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // On a dark desktop the selected row's colour is darkened where needed until its text
-    // reads well on it; a light desktop's selection stays as it is.
+    // The selected row in the desktop's colours as far as they read well, its text on it and
+    // the row among the others; the same with the focus in the list or elsewhere.
     void keepSelectionReadable();
 
     // Tells a screen reader that the current row's cell has the focus.

@@ -1,10 +1,13 @@
 #include "mainwindow/statusbar.h"
 
+#include "mainwindow/shorttooltip.h"
+
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace kalvoro {
@@ -79,7 +82,15 @@ bool StatusBar::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const QString text = shownText();
         if (visibleText() != text) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, this);
+            // A few lines at most: a long pasted search text would fill the screen.
+            const QFontMetrics metrics(QToolTip::font());
+            QString tip = shortToolTip(text, metrics, metrics.averageCharWidth() * 60, 4);
+            if (Qt::mightBeRichText(tip)) {
+                // What the user typed shows as typed, "<b>" and all.
+                tip = QStringLiteral("<p style=\"white-space:pre-wrap\">") + tip.toHtmlEscaped() +
+                      QStringLiteral("</p>");
+            }
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
         } else {
             QToolTip::hideText();
         }

@@ -10,8 +10,7 @@ namespace kalvoro {
 // shows the status tip of the control under the pointer as QStatusBar shows a temporary
 // message: over the note, which comes back when the pointer leaves the control. A text too
 // long for the room it has ends in "…" ("Beveren-Kruibeke-Zwijndrecht, Oost-Vla…" at the
-// window's first width), and the tool tip over the bar then gives it whole; it is cut nowhere
-// else.
+// window's first width), and the tool tip over the bar then gives it whole, in a few lines.
 class StatusBar : public QStatusBar {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "about/aboutdialog.h"
 #include "about/helptext.h"
+#include "about/readablecolours.h"
 #include "core/windows1252.h"
 
 #include <QAccessible>
@@ -456,8 +457,9 @@ private slots:
         QTest::newRow("no scheme") << "kalvoro.be" << int(Qt::LeftButton) << true << false;
     }
 
-    // Pressing turns the link red, releasing blue again; only a left click on a web address
-    // asks the desktop to open it, and then exactly the address shown.
+    // Pressing turns the link red (dark enough to read on the panel), releasing blue again;
+    // only a left click on a web address asks the desktop to open it, and then exactly the
+    // address shown.
     void linkFollowsTheMouse() {
         QFETCH(QString, address);
         QFETCH(int, button);
@@ -475,7 +477,11 @@ private slots:
 
         const QPoint inside = link->rect().center();
         QTest::mousePress(link, Qt::MouseButton(button), Qt::NoModifier, inside);
-        QCOMPARE(colour(), QColor(Qt::red));
+        const QColor pressed = colour();
+        QVERIFY2(pressed.red() >= 0xC0 && pressed.green() == 0 && pressed.blue() == 0,
+                 qPrintable(pressed.name()));
+        QVERIFY(kalvoro::colours::contrast(pressed, link->palette().color(QPalette::Window)) >=
+                kalvoro::colours::readableContrast);
         QVERIFY(catcher.opened.isEmpty());
         const QPoint away = releaseOnLink ? inside : inside + QPoint(0, 3 * link->height());
         QTest::mouseRelease(link, Qt::MouseButton(button), Qt::NoModifier, away);
@@ -623,18 +629,24 @@ private slots:
     void infoNamesTheListsSource_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("shown"); // empty: no line at all
+        QTest::addColumn<QString>("shown");
         QTest::newRow("from the data") << "bpost"
                                        << "2025"
                                        << "Postcodes: bpost, 2025";
         QTest::newRow("no details file") << ""
-                                         << "" << QString();
+                                         << ""
+                                         << "Postcodes: uitgave onbekend";
         QTest::newRow("no edition") << "bpost"
-                                    << "" << QString();
+                                    << ""
+                                    << "Postcodes: bpost, uitgave onbekend";
+        QTest::newRow("no source") << ""
+                                   << "2025"
+                                   << "Postcodes: 2025";
     }
 
     // Info names where the postcodes come from, on a line of its own between the
-    // description and the text about the program, in the panel's small font.
+    // description and the text about the program, in the panel's small font; without the
+    // details file it says that the edition is unknown, and no gap opens there.
     void infoNamesTheListsSource() {
         QFETCH(QString, source);
         QFETCH(QString, edition);
@@ -643,15 +655,15 @@ private slots:
         dialog.setListSource(source, edition);
         showPrepared(dialog, Mode::Info);
         auto* label = control<QLabel>(dialog, "sourceLabel");
-        QCOMPARE(label->isVisible(), !shown.isEmpty());
+        QVERIFY(label->isVisible());
         QCOMPARE(label->text(), shown);
-        if (!shown.isEmpty()) {
-            const int descriptionBottom =
-                control<QLabel>(dialog, "descriptionLabel")->geometry().bottom();
-            QVERIFY(label->y() > descriptionBottom);
-            QVERIFY(label->geometry().bottom() < control<QLabel>(dialog, "originLabel")->y());
-            QCOMPARE(label->font().pixelSize(), 11);
-        }
+        const int descriptionBottom =
+            control<QLabel>(dialog, "descriptionLabel")->geometry().bottom();
+        QVERIFY(label->y() > descriptionBottom);
+        QVERIFY(label->geometry().bottom() < control<QLabel>(dialog, "originLabel")->y());
+        QCOMPARE(label->font().pixelSize(), 11);
+        // Wide enough for its whole text.
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(shown));
         dialog.hide();
     }
 

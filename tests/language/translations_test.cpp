@@ -82,6 +82,11 @@ QMap<QString, QString> dialogTexts(AboutDialog& dialog) {
     const auto* help = dialog.findChild<QPlainTextEdit*>(QStringLiteral("helpText"));
     texts[QStringLiteral("help text")] = help->toPlainText();
     texts[QStringLiteral("help name")] = help->accessibleName();
+    const auto* source = dialog.findChild<QLabel*>(QStringLiteral("sourceLabel"));
+    dialog.setListSource(QString(), QString());
+    texts[QStringLiteral("source, no details")] = source->text();
+    dialog.setListSource(QStringLiteral("bpost"), QString());
+    texts[QStringLiteral("source, no edition")] = source->text();
     return texts;
 }
 
@@ -259,6 +264,8 @@ private slots:
             {"copyrightLabel", "© 2026 Kalvoro. Alle rechten voorbehouden."},
             {"help text", kalvoro::helpText()},
             {"help name", "Uitleg bij het zoeken"},
+            {"source, no details", "Postcodes: uitgave onbekend"},
+            {"source, no edition", "Postcodes: bpost, uitgave onbekend"},
         };
         QCOMPARE(dialogTexts(dialog), dialogExpected);
         QVERIFY(kalvoro::helpText().startsWith(

@@ -1,8 +1,11 @@
-// Every text of the main window and of its Info and Help dialog on a dark desktop (Fusion with
-// a dark palette): each must stand out from what lies behind it by at least 4.5 : 1 (WCAG's
-// contrast of relative luminances), read from the pixels the user sees. On a light desktop the
-// dialog keeps its classic colours. The tool buttons' pictures, hovered or pressed, stand out by
-// at least 3 : 1 on light and dark desktops. The figures measured are printed.
+// Every text of the main window on a dark desktop (Fusion with a dark palette) and of its Info
+// and Help dialog on light and dark desktops: each must stand out from what lies behind it by at
+// least 4.5 : 1 (WCAG's contrast of relative luminances), read from the pixels the user sees.
+// On a light desktop the dialog keeps its classic colours, darkened where they would not read.
+// The row a search finds stands out from the other rows by at least 3 : 1 while the search box
+// keeps the focus, under Fusion and Windows' style. The tool buttons' pictures, hovered or
+// pressed, stand out by at least 3 : 1 on light and dark desktops. The figures measured are
+// printed.
 
 #include "windowtest.h"
 
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -85,6 +89,42 @@ QPalette adwaitaDarkPalette() {
         p.setColor(group, QPalette::Mid, QColor(0x26, 0x26, 0x26));
         p.setColor(group, QPalette::Dark, QColor(0x21, 0x21, 0x21));
         p.setColor(group, QPalette::Shadow, QColor(0x19, 0x19, 0x19));
+    }
+    return p;
+}
+
+// Windows' light palette as Qt gives it: the selection of a list without the focus is drawn in
+// the window's grey, barely apart from the list's white.
+QPalette windowsLightPalette() {
+    QPalette p(QColor(0xF0, 0xF0, 0xF0), QColor(0xF0, 0xF0, 0xF0));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, Qt::black);
+        p.setColor(group, QPalette::Text, Qt::black);
+        p.setColor(group, QPalette::ButtonText, Qt::black);
+        p.setColor(group, QPalette::Base, Qt::white);
+        p.setColor(group, QPalette::Link, QColor(0x00, 0x66, 0xCC));
+    }
+    p.setColor(QPalette::Active, QPalette::Highlight, QColor(0x00, 0x78, 0xD7));
+    p.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xF0, 0xF0, 0xF0));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// The dark palette with an unfocused selection in the window's colour, as Windows would draw it.
+QPalette darkWithFaintInactivePalette() {
+    QPalette p = darkPalette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Window));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Text));
+    return p;
+}
+
+// White on Fusion's own selection colour, as Qt 6.4 shows GTK's Adwaita dark: 3.7 : 1.
+QPalette whiteOnBluePalette() {
+    QPalette p = darkPalette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+        p.setColor(group, QPalette::HighlightedText, QColor(Qt::white));
     }
     return p;
 }
@@ -162,13 +202,7 @@ private slots:
     void everyTextReadsOnADarkDesktop_data() {
         QTest::addColumn<QPalette>("palette");
         QTest::newRow("dark text on the selection") << darkPalette();
-        // As Qt 6.4 shows GTK's Adwaita dark: white on Fusion's own selection colour, 3.6 : 1.
-        QPalette whiteOnBlue = darkPalette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            whiteOnBlue.setColor(group, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
-            whiteOnBlue.setColor(group, QPalette::HighlightedText, QColor(Qt::white));
-        }
-        QTest::newRow("white text on the selection") << whiteOnBlue;
+        QTest::newRow("white text on the selection") << whiteOnBluePalette();
     }
 
     void everyTextReadsOnADarkDesktop() {
@@ -205,6 +239,24 @@ private slots:
         QVERIFY(readable("list with focus, selected row", shown,
                          areaOf(list->viewport(), selectedRow)));
 
+        QApplication::setPalette(QPalette());
+    }
+
+    void dialogTextsReadOnLightAndDark_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << QApplication::style()->standardPalette();
+        QTest::newRow("Windows light") << windowsLightPalette();
+        QTest::newRow("dark") << darkPalette();
+        QTest::newRow("Adwaita dark") << adwaitaDarkPalette();
+    }
+
+    // Every text of the Info and Help dialog, the link pressed as well, on light and dark
+    // desktops alike.
+    void dialogTextsReadOnLightAndDark() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        ErrorBoxCatcher errors;
+        MainWindow window;
         kalvoro::AboutDialog* dialog = dialogOf(window);
         for (auto mode : {kalvoro::AboutDialog::Mode::Info, kalvoro::AboutDialog::Mode::Help}) {
             const bool help = mode == kalvoro::AboutDialog::Mode::Help;
@@ -241,6 +293,65 @@ private slots:
             dialog->hide();
         }
         QApplication::setPalette(QPalette());
+    }
+
+    void foundRowStandsOut_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QPalette>("palette");
+        for (const char* style : {"Fusion", "Windows"}) {
+            const std::unique_ptr<QStyle> own(QStyleFactory::create(QLatin1String(style)));
+            const std::pair<const char*, QPalette> desktops[] = {
+                {"light", own->standardPalette()},
+                {"Windows light", windowsLightPalette()},
+                {"dark", darkWithFaintInactivePalette()},
+                {"dark, white on the selection", whiteOnBluePalette()}};
+            for (const auto& [name, palette] : desktops) {
+                const QByteArray tag = QByteArray(style) + ", " + name;
+                QTest::newRow(tag.constData()) << QString::fromLatin1(style) << palette;
+            }
+        }
+    }
+
+    // "gent" and Enter in the search box, which keeps the focus: the row found stands out from
+    // the other rows by at least 3 : 1 and its text reads on it, whatever the style draws for a
+    // list without the focus.
+    void foundRowStandsOut() {
+        QFETCH(QString, style);
+        QFETCH(QPalette, palette);
+        QApplication::setStyle(QStyleFactory::create(style));
+        QApplication::setPalette(palette);
+        ErrorBoxCatcher errors;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QLineEdit* box = searchBox(window);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("gent"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(rowText(window, currentRow(window)).simplified(), QStringLiteral("9000 Gent"));
+
+        auto* list = placeList(window);
+        const QImage shown = list->viewport()->grab().toImage();
+        const QRect found = list->visualRect(list->currentIndex());
+        QRect other = found.translated(0, found.height());
+        if (!list->viewport()->rect().contains(other)) {
+            other = found.translated(0, -found.height());
+        }
+        const Reading row = readingIn(shown, found);
+        const Reading rest = readingIn(shown, other);
+        const double apart = contrast(row.background, rest.background);
+        qInfo("%-24s row %s on %s: %5.2f : 1, text %s: %5.2f : 1", QTest::currentDataTag(),
+              qPrintable(hex(row.background)), qPrintable(hex(rest.background)), apart,
+              qPrintable(hex(row.text)), row.ratio);
+
+        QApplication::setPalette(QPalette());
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY2(apart >= 3.0, qPrintable(QString::number(apart)));
+        QVERIFY2(row.ratio >= 4.5, qPrintable(QString::number(row.ratio)));
     }
 
     void toolPicturesStandOutHoveredAndPressed_data() {
@@ -338,7 +449,8 @@ private slots:
     }
 
     // A dialog made on a dark desktop turns classic again when the desktop turns light: its
-    // labels black, the link blue, the ownership line grey.
+    // labels black, the link blue, the ownership line grey (a darker one than the classic
+    // #808080, which reads at 3.4 : 1 on a light panel).
     void theDialogFollowsTheDesktopBackToLight() {
         QApplication::setPalette(darkPalette());
         ErrorBoxCatcher errors;
@@ -352,7 +464,9 @@ private slots:
         QCOMPARE(textOf("productLabel"), QColor(Qt::black));
         QCOMPARE(textOf("descriptionLabel"), QColor(Qt::black));
         QCOMPARE(textOf("linkLabel"), QColor(Qt::blue));
-        QCOMPARE(textOf("copyrightLabel"), QColor(0x80, 0x80, 0x80));
+        const QColor grey = textOf("copyrightLabel");
+        QVERIFY2(grey.red() == grey.green() && grey.green() == grey.blue() && grey.red() > 0x40,
+                 qPrintable(grey.name()));
         QCOMPARE(part<QWidget>(*dialog, "helpText")->palette().color(QPalette::Text),
                  QColor(Qt::black));
     }

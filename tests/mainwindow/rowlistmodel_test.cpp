@@ -55,6 +55,7 @@ private slots:
     void ordersUnderTheModelTester();
     void rowsReadAsAPersonWritesThem();
     void noHeadersAndNothingOutsideTheRows();
+    void toolTipsGiveTheRowInAFewLines();
     void detailsFollowTheirRowInEitherOrder();
     void languageNamesTheMunicipalityAndRanksItsRow();
 };
@@ -108,6 +109,20 @@ void RowListModelTest::rowsReadAsAPersonWritesThem() {
     QCOMPARE(model.index(0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("4000 Liège"));
     QCOMPARE(model.index(2).data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("5030 Gembloux"));
+}
+
+// A row's tool tip gives it whole as rich text, "<" and all; a row far longer than a place name
+// ends in "…" after a few lines.
+void RowListModelTest::toolTipsGiveTheRowInAFewLines() {
+    RowListModel model;
+    const std::string longName(5000, 'a');
+    model.setRows(listOf({"1000    <b>Brussel", "2000    " + longName}));
+    const QString tip = model.index(0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(QStringLiteral(">1000 &lt;b&gt;Brussel<")), qPrintable(tip));
+    const QString longTip = model.index(1).data(Qt::ToolTipRole).toString();
+    QVERIFY2(longTip.count(u'\n') <= 2, qPrintable(longTip));
+    QVERIFY2(longTip.contains(u'…'), qPrintable(longTip));
+    QVERIFY(longTip.size() < 1000);
 }
 
 void RowListModelTest::noHeadersAndNothingOutsideTheRows() {
@@ -177,5 +192,5 @@ void RowListModelTest::languageNamesTheMunicipalityAndRanksItsRow() {
     QCOMPARE(shown(model), (QStringList{"9000    Gand", "9000    Gent", "9030    Mariakerke"}));
 }
 
-QTEST_GUILESS_MAIN(RowListModelTest)
+QTEST_MAIN(RowListModelTest)
 #include "rowlistmodel_test.moc"
