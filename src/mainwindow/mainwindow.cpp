@@ -15,6 +15,7 @@
 #include "mainwindow/rowlistview.h"
 #include "mainwindow/sortindicator.h"
 #include "mainwindow/statusbar.h"
+#include "mainwindow/textzoom.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -70,6 +71,8 @@ QSettings userSettings() {
 }
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString bandsKey = QStringLiteral("window/bands");
+// The text's size in pixels.
+const QString textSizeKey = QStringLiteral("window/textSize");
 
 std::filesystem::path toPath(const QString& folder) {
 #ifdef _WIN32
@@ -128,6 +131,8 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
 
     resize(openingSize);
     setMinimumSize(smallestSize);
+    // The sizes above are those of the normal text size, from which the text grows.
+    textZoom_ = new TextZoom(this, {coolBar_, searchBox_, placeList_, statusBar_});
     restorePlace();
 
     loadRows(programFolder);
@@ -163,6 +168,8 @@ void MainWindow::loadRows(const QString& programFolder) {
 
 void MainWindow::restorePlace() {
     const QSettings settings = userSettings();
+    // The text first: the window's size was saved for it.
+    textZoom_->start(settings.value(textSizeKey));
     // Qt brings a window saved on a screen that is gone back onto one that exists.
     restoreGeometry(settings.value(geometryKey).toByteArray());
     coolBar_->setBandPlaces(settings.value(bandsKey).toString());
@@ -172,6 +179,7 @@ void MainWindow::savePlace() const {
     QSettings settings = userSettings();
     settings.setValue(geometryKey, saveGeometry());
     settings.setValue(bandsKey, coolBar_->bandPlaces());
+    settings.setValue(textSizeKey, textZoom_->pixelSize());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -389,7 +397,8 @@ void MainWindow::noteOutcome(const EnterOutcome& outcome, const QString& text, b
 
 void MainWindow::moveCurrentRow(int key) {
     int i = currentRow();
-    const int rows = placeList_->height() / placeList_->rowHeight();
+    // The rows in sight, at any text size.
+    const int rows = placeList_->viewport()->height() / placeList_->rowHeight();
     switch (key) {
     case Qt::Key_Down:
         i += 1;

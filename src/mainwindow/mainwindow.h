@@ -20,6 +20,7 @@ class RowListModel;
 class RowListView;
 class SortIndicator;
 class StatusHints;
+class TextZoom;
 
 // The main window: the search box, the list of postcodes and the tool bar. It loads the data
 // file and its details when it is created, then creates its Info and Help dialog, and answers
@@ -100,6 +101,7 @@ private:
     StatusHints* statusHints_ = nullptr;
     Announcer* announcer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
+    TextZoom* textZoom_ = nullptr;
     // The text of the last Enter when it named a nearest place or went there; null otherwise.
     QString nearestOfferedFor_;
 };
