@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 namespace kalvoro {
 
@@ -27,8 +26,10 @@ namespace {
 // tells apart at once.
 constexpr std::array pixelSizes = {12, 14, 16, 18, 21, 24, 28, 32, 36};
 
-// The largest of the usual desktop texts, to which a larger one is compared.
-constexpr double usualPoints = 11;
+// The usual desktop texts go up to 12 points, Qt's own where a platform names none; a larger
+// one is compared with the largest a desktop comes with, 11 points.
+constexpr double largestUsualPoints = 12;
+constexpr double largestDesktopPoints = 11;
 
 // A text in points at the screen's resolution, for a desktop that gives its font in pixels.
 double pointsOf(const QFont& font) {
@@ -38,6 +39,18 @@ double pointsOf(const QFont& font) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     return font.pixelSize() * 72.0 / dpi;
+}
+
+// The first of two equally near steps.
+int nearestStepTo(double pixels) {
+    int nearest = 0;
+    for (int step = 1; step < int(pixelSizes.size()); ++step) {
+        if (std::abs(pixelSizes[std::size_t(step)] - pixels) <
+            std::abs(pixelSizes[std::size_t(nearest)] - pixels)) {
+            nearest = step;
+        }
+    }
+    return nearest;
 }
 
 } // namespace
@@ -51,21 +64,14 @@ int pixelSize(int step) {
 }
 
 int nearestStep(int pixels) {
-    int nearest = 0;
-    for (int step = 1; step < stepCount(); ++step) {
-        if (std::abs(pixelSize(step) - pixels) < std::abs(pixelSize(nearest) - pixels)) {
-            nearest = step;
-        }
-    }
-    return nearest;
+    return nearestStepTo(pixels);
 }
 
 int stepForDesktopPoints(double points) {
-    if (!(points > usualPoints)) {
+    if (!(points > largestUsualPoints)) {
         return 0;
     }
-    const double pixels = pixelSize(0) * points / usualPoints;
-    return nearestStep(int(std::lround(std::min(pixels, double(pixelSize(stepCount() - 1))))));
+    return nearestStepTo(pixelSize(0) * points / largestDesktopPoints);
 }
 
 } // namespace textzoom

@@ -25,11 +25,10 @@ int pixelSize(int step);
 // The step whose size is nearest to a size in pixels.
 int nearestStep(int pixels);
 // The step that matches the desktop's own text, given in points. Desktops come with 9 to 11
-// points (Windows 9, KDE 10, GNOME 11) and Qt falls back on 12 where a platform names no font;
-// the normal size, Arial at 12 pixels, is about 9 points, and all of these are usual: they keep
-// the normal size. A larger text grows the window's text in proportion to 11 points, to the
-// nearest step (13 points 14 pixels, 14 points 16, 18 points 21, that is 1.75 times, 24
-// points 28).
+// points (Windows 9, KDE 10, GNOME 11), and Qt falls back on 12 where a platform names no
+// font; all of these are usual and keep the normal size, Arial at 12 pixels (about 9 points).
+// A larger text grows the window's in proportion to the 11 points, to the nearest step: 13
+// points give 14 pixels, 14 points 16, 18 points 21 (1.75 times), 24 points 28.
 int stepForDesktopPoints(double points);
 
 } // namespace textzoom
