@@ -260,21 +260,33 @@ private slots:
 
     void pageKeysMoveByTheRowsInSightLessOne_data() {
         QTest::addColumn<int>("larger");
-        QTest::newRow("normal") << 0;
-        QTest::newRow("21 pixels") << 4;
-        QTest::newRow("36 pixels") << 8;
+        QTest::addColumn<bool>("rowCut"); // the last row in sight lacks a pixel
+        QTest::newRow("normal") << 0 << false;
+        QTest::newRow("normal, last row cut") << 0 << true;
+        QTest::newRow("21 pixels") << 4 << false;
+        QTest::newRow("36 pixels") << 8 << false;
+        QTest::newRow("36 pixels, last row cut") << 8 << true;
     }
 
     void pageKeysMoveByTheRowsInSightLessOne() {
         QFETCH(int, larger);
+        QFETCH(bool, rowCut);
         ProgramFolder folder(manyRows());
         ErrorBoxCatcher errors;
         MainWindow window(folder.path());
         showActive(window);
         enlarge(window, larger);
         const kalvoro::RowListView* list = placeList(window);
-        QTRY_COMPARE(list->height(), window.height() - part<QWidget>(window, "coolBar")->height() -
-                                         statusBar(window)->height());
+        const auto laidOut = [&] {
+            return list->height() == window.height() - part<QWidget>(window, "coolBar")->height() -
+                                         statusBar(window)->height();
+        };
+        QTRY_VERIFY(laidOut());
+        if (rowCut) {
+            const int view = (wholeRows(list) + 1) * list->rowHeight() - 1;
+            window.resize(window.width(), window.height() - list->viewport()->height() + view);
+            QTRY_COMPARE(list->viewport()->height(), view);
+        }
         const int rows = wholeRows(list);
         QVERIFY(rows >= 2);
 
