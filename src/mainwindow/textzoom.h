@@ -56,7 +56,6 @@ public:
     // now as those of the normal size, and adds the commands to the window and the list.
     TextZoom(QMainWindow* window, const Controls& controls);
 
-    int step() const { return step_; }
     int pixelSize() const { return textzoom::pixelSize(step_); }
 
     // The size at the start: the one remembered (a size in pixels), else the one that matches
@@ -65,10 +64,6 @@ public:
     // Shows the text at a step (one outside the range means the nearest end), the window
     // growing or shrinking with it.
     void setStep(int step);
-
-    QAction* largerAction() const { return larger_; }
-    QAction* smallerAction() const { return smaller_; }
-    QAction* normalAction() const { return normal_; }
 
 private:
     // The controls' fonts and sizes, the window's smallest size and the commands that can be
