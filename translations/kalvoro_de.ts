@@ -265,6 +265,21 @@ kalvoro 9000, kalvoro eupen.
     </message>
 </context>
 <context>
+    <name>kalvoro::TextZoom</name>
+    <message>
+        <source>Grotere tekst</source>
+        <translation>Größerer Text</translation>
+    </message>
+    <message>
+        <source>Kleinere tekst</source>
+        <translation>Kleinerer Text</translation>
+    </message>
+    <message>
+        <source>Normale grootte</source>
+        <translation>Normale Größe</translation>
+    </message>
+</context>
+<context>
     <name>kalvoro::errorbox</name>
     <message>
         <source>Cannot open file %1</source>

@@ -265,6 +265,21 @@ kalvoro 9000, kalvoro liège.
     </message>
 </context>
 <context>
+    <name>kalvoro::TextZoom</name>
+    <message>
+        <source>Grotere tekst</source>
+        <translation>Texte plus grand</translation>
+    </message>
+    <message>
+        <source>Kleinere tekst</source>
+        <translation>Texte plus petit</translation>
+    </message>
+    <message>
+        <source>Normale grootte</source>
+        <translation>Taille normale</translation>
+    </message>
+</context>
+<context>
     <name>kalvoro::errorbox</name>
     <message>
         <source>Cannot open file %1</source>

@@ -128,6 +128,21 @@ int CoolBar::barHeight() const {
     return height + rowGap * std::max<int>(0, rows_.size() - 1);
 }
 
+int CoolBar::stackedHeight() const {
+    int height = 2 * frame;
+    for (const CoolBand* band : bands_) {
+        height += band->bandHeight();
+    }
+    return height + rowGap * std::max<int>(0, bands_.size() - 1);
+}
+
+void CoolBar::fitBands() {
+    for (CoolBand* band : bands_) {
+        band->setFixedHeight(band->bandHeight());
+    }
+    arrange();
+}
+
 void CoolBar::moveBand(CoolBand* band, const QPoint& to) {
     qsizetype from = -1;
     for (qsizetype r = 0; r < rows_.size(); ++r) {

@@ -77,6 +77,10 @@ public:
     void moveBand(CoolBand* band, const QPoint& to);
 
     int barHeight() const;
+    // The bar's height with each band on a row of its own, as it is at its narrowest.
+    int stackedHeight() const;
+    // Gives each band its control's height again, after a control changed its height.
+    void fitBands();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

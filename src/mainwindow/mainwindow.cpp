@@ -14,6 +14,7 @@
 #include "mainwindow/rowlistview.h"
 #include "mainwindow/sortindicator.h"
 #include "mainwindow/statusbar.h"
+#include "mainwindow/textzoom.h"
 #include "mainwindow/tooltipstyle.h"
 
 #include <QAction>
@@ -65,6 +66,8 @@ constexpr int searchBoxHeight = 25;
 
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString bandsKey = QStringLiteral("window/bands");
+// The text's size in pixels.
+const QString textSizeKey = QStringLiteral("window/textSize");
 
 std::filesystem::path toPath(const QString& folder) {
 #ifdef _WIN32
@@ -123,6 +126,8 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
 
     resize(openingSize);
     setMinimumSize(smallestSize);
+    // The sizes above are those of the normal text size, from which the text grows.
+    textZoom_ = new TextZoom(this, {coolBar_, searchBox_, placeList_, statusBar_});
     restorePlace();
 
     aboutDialog_ = new AboutDialog(this); // hidden until the tool bar asks for it
@@ -171,6 +176,8 @@ void MainWindow::loadRows(const QString& programFolder) {
 
 void MainWindow::restorePlace() {
     const QSettings settings;
+    // The text first: the window's size was saved for it.
+    textZoom_->start(settings.value(textSizeKey));
     // Qt brings a window saved on a screen that is gone back onto one that exists.
     restoreGeometry(settings.value(geometryKey).toByteArray());
     coolBar_->setBandPlaces(settings.value(bandsKey).toString());
@@ -180,6 +187,7 @@ void MainWindow::savePlace() const {
     QSettings settings;
     settings.setValue(geometryKey, saveGeometry());
     settings.setValue(bandsKey, coolBar_->bandPlaces());
+    settings.setValue(textSizeKey, textZoom_->pixelSize());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -421,7 +429,8 @@ void MainWindow::noteOutcome(const EnterOutcome& outcome, const QString& text, b
 
 void MainWindow::moveCurrentRow(int key) {
     int i = currentRow();
-    const int rows = placeList_->height() / placeList_->rowHeight();
+    // The rows in sight, at any text size.
+    const int rows = placeList_->viewport()->height() / placeList_->rowHeight();
     switch (key) {
     case Qt::Key_Down:
         i += 1;

@@ -19,6 +19,7 @@ class RowListModel;
 class RowListView;
 class SortIndicator;
 class StatusBar;
+class TextZoom;
 
 // The main window: the search box, the list of postcodes and the tool bar. It loads the data
 // file and its details when it is created, then creates its Info and Help dialog, and answers
@@ -103,6 +104,7 @@ private:
     StatusBar* statusBar_ = nullptr;
     Announcer* announcer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
+    TextZoom* textZoom_ = nullptr;
     // The text of the last Enter when it named a nearest place or went there; null otherwise.
     QString nearestOfferedFor_;
 };

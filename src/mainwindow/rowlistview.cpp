@@ -162,6 +162,10 @@ void RowListView::contextMenuEvent(QContextMenuEvent* event) {
     copyAction_->setEnabled(current.isValid());
     QMenu menu(this);
     menu.addAction(copyAction_);
+    if (!menuActions_.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(menuActions_);
+    }
     menu.exec(at);
     copyAction_->setEnabled(true);
     event->accept();
@@ -173,6 +177,10 @@ void RowListView::setRowHeight(int height) {
 
 int RowListView::rowHeight() const {
     return verticalHeader()->defaultSectionSize();
+}
+
+void RowListView::setMenuActions(const QList<QAction*>& actions) {
+    menuActions_ = actions;
 }
 
 void RowListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -20,6 +20,9 @@ public:
     void setRowHeight(int height);
     int rowHeight() const;
 
+    // Commands of the window that the right-click menu offers below its own.
+    void setMenuActions(const QList<QAction*>& actions);
+
 public slots:
     void copyCurrentRow();
 
@@ -46,6 +49,7 @@ private:
     void reportFocusedCell();
 
     QAction* copyAction_ = nullptr;
+    QList<QAction*> menuActions_;
     bool adjustingPalette_ = false;
 };
 

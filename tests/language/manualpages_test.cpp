@@ -30,6 +30,9 @@ const KeyNames keys[] = {
     {"End", "End", "Ende"},
     {"Tab", "Tab", "Tab"},
     {"Ctrl+C", "Ctrl+C", "Strg+C"},
+    {"Ctrl++", "Ctrl++", "Strg++"},
+    {"Ctrl+-", "Ctrl+-", "Strg+-"},
+    {"Ctrl+0", "Ctrl+0", "Strg+0"},
     {"F1", "F1", "F1"},
     {"Ctrl+I", "Ctrl+I", "Strg+I"},
     {"Esc", "Esc", "Esc"},
@@ -70,7 +73,7 @@ QStringList readPage(const QString& file) {
 }
 
 // The words of a macro line such as `.BR "Page Up" ", " End`: blanks part them except inside
-// quotes or after a backslash.
+// quotes or after a backslash; `\-` is a minus.
 QStringList macroArguments(const QString& line) {
     QStringList words;
     QString word;
@@ -80,6 +83,10 @@ QStringList macroArguments(const QString& line) {
         const QChar c = line[i];
         if (c == u'\\' && i + 1 < line.size() && line[i + 1] == u' ') {
             word += u' ';
+            inWord = true;
+            ++i;
+        } else if (c == u'\\' && i + 1 < line.size() && line[i + 1] == u'-') {
+            word += u'-';
             inWord = true;
             ++i;
         } else if (c == u'"') {
@@ -176,7 +183,7 @@ private slots:
     }
 
     // The page quotes the window's title, the tool bar's commands after their keys and the
-    // list's menu command as the program shows them in the page's language.
+    // list's menu commands as the program shows them in the page's language.
     // The description says what the movement keys do in the search box, before the list of
     // keys: a reader of any page learns that the list moves while they type.
     void describeTheMovementKeys_data() { addPages(); }
@@ -205,6 +212,9 @@ private slots:
             '(' + toolTip(catalogue, "Info") + ')',
             '(' + toolTip(catalogue, "Exit") + ')',
             programText(catalogue, "kalvoro::RowListView", "Kopiëren"),
+            programText(catalogue, "kalvoro::TextZoom", "Grotere tekst"),
+            programText(catalogue, "kalvoro::TextZoom", "Kleinere tekst"),
+            programText(catalogue, "kalvoro::TextZoom", "Normale grootte"),
         };
         for (const QString& expected : quoted) {
             QVERIFY2(text.contains(expected), qPrintable(expected));

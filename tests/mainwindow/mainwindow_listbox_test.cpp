@@ -18,42 +18,6 @@ namespace {
 const QList<QByteArray> places = {"1000    Brussel", "2000    Antwerpen", "5030    Gembloux",
                                   "9000    Gent", "9990    Maldegem"};
 
-// Opens the list's right-click menu over a row, notes the texts it offers and picks the one
-// named `pick` (none: closes it).
-QStringList rightClickMenu(const MainWindow& window, int row, const QString& pick) {
-    kalvoro::RowListView* list = placeList(window);
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QStringList offered;
-    bool opened = false;
-    QTimer::singleShot(0, list, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            return;
-        }
-        opened = true;
-        QAction* picked = nullptr;
-        for (QAction* action : menu->actions()) {
-            offered.append(action->text());
-            if (action->text() == pick && action->isEnabled()) {
-                picked = action;
-            }
-        }
-        if (picked) {
-            menu->setActiveAction(picked);
-            QTest::keyClick(menu, Qt::Key_Return);
-        } else {
-            menu->close();
-        }
-    });
-    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
-    if (!opened) {
-        // Not every platform turns a right click into a menu request on its own.
-        QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(list->viewport(), &request);
-    }
-    return offered;
-}
-
 } // namespace
 
 class MainWindowListBoxTest : public QObject {
@@ -107,8 +71,8 @@ private slots:
 
         // The right-click menu: the row under the pointer becomes current and is copied.
         clipboard->clear();
-        QCOMPARE(rightClickMenu(window, 3, QStringLiteral("Kopiëren")),
-                 QStringList{QStringLiteral("Kopiëren")});
+        const QStringList offered = rightClickMenu(window, 3, QStringLiteral("Kopiëren"));
+        QCOMPARE(offered.value(0), QStringLiteral("Kopiëren"));
         QCOMPARE(selectedRow(window), 3);
         QCOMPARE(clipboard->text(), QStringLiteral("9000 Gent"));
 

@@ -7,11 +7,15 @@
 #include "mainwindow/statusbar.h"
 #include "tempdir.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSettings>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -150,4 +154,40 @@ inline void search(const MainWindow& window, const QString& text) {
     box->setFocus();
     box->setText(text);
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Opens the list's right-click menu over a row, notes the texts it offers and picks the one
+// named `pick` (none: closes it).
+inline QStringList rightClickMenu(const MainWindow& window, int row, const QString& pick) {
+    kalvoro::RowListView* list = placeList(window);
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QStringList offered;
+    bool opened = false;
+    QTimer::singleShot(0, list, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            return;
+        }
+        opened = true;
+        QAction* picked = nullptr;
+        for (QAction* action : menu->actions()) {
+            offered.append(action->text());
+            if (action->text() == pick && action->isEnabled()) {
+                picked = action;
+            }
+        }
+        if (picked) {
+            menu->setActiveAction(picked);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    });
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+    if (!opened) {
+        // Not every platform turns a right click into a menu request on its own.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &request);
+    }
+    return offered;
 }
