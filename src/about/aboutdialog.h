@@ -37,7 +37,7 @@ public:
     // Either empty names none.
     void setListSource(const QString& source, const QString& edition);
 
-public slots:
+public Q_SLOTS:
     // Show the dialog modally in its mode; they return when the dialog closes.
     void showInfo();
     void showHelp();

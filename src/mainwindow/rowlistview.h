@@ -20,7 +20,7 @@ public:
     void setRowHeight(int height);
     int rowHeight() const;
 
-public slots:
+public Q_SLOTS:
     void copyCurrentRow();
 
 protected:

@@ -33,7 +33,7 @@ class UrlCatcher : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
-public slots:
+public Q_SLOTS:
     void openUrl(const QUrl& url) { opened.append(url); }
 };
 
@@ -136,7 +136,7 @@ class AboutDialogTest : public QObject {
         QTRY_VERIFY(dialog.isActiveWindow());
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         mainWindow = new QMainWindow;
         mainWindow->resize(270, 280);

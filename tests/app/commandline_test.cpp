@@ -76,7 +76,7 @@ const QString versionLine = QStringLiteral("kalvoro " KALVORO_VERSION "\n");
 class CommandLineTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void answersWithoutAWindow_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("expected");

@@ -162,7 +162,7 @@ QString toolTip(const QTranslator& catalogue, const char* hint) {
 class ManualPagesTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void listTheSameKeys_data() { addPages(); }
     void listTheSameKeys() {
         QFETCH(QString, file);

@@ -188,7 +188,7 @@ QStringList cutTexts(const QWidget& window) {
 class TranslationsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void cleanup() { application().setLanguage(language::dutch); }
 
     void choosesTheFirstOfOurLanguages_data() {

@@ -95,7 +95,7 @@ Q_DECLARE_METATYPE(Presses)
 class MainWindowAccessibilityTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void searchBoxKeysAnnounceTheRowOrTheMiss_data();
     void searchBoxKeysAnnounceTheRowOrTheMiss();
     void aMissInAnEmptyListIsAnnounced();

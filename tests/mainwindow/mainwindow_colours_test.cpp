@@ -156,7 +156,7 @@ class MainWindowColoursTest : public QObject {
         return r.ratio >= 4.5;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
     void everyTextReadsOnADarkDesktop_data() {

@@ -59,7 +59,7 @@ QStringList rightClickMenu(const MainWindow& window, int row, const QString& pic
 class MainWindowListBoxTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void homeAndEndGoToTheFirstAndLastRow_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("key");

@@ -506,7 +506,7 @@ private:
 class MainWindowModelTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void randomSessionsFollowTheRules_data();
     void randomSessionsFollowTheRules();
 };

@@ -55,7 +55,7 @@ int rowMiddle(const kalvoro::RowListView* list, int row) {
 class MainWindowSearchTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void searchWithTheRealData();
     void orderSwitchAndBackGivesTheFileOrder();
     void sortIndicatorPlaysWhileTheOrderChanges();

@@ -20,7 +20,7 @@
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // What one test's window saved is no other test's start.
     void cleanup() { forgetWindowSettings(); }
 

@@ -50,7 +50,7 @@ QStringList onScreen(const std::vector<std::string>& rows) {
 class RowListModelTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void ordersUnderTheModelTester_data();
     void ordersUnderTheModelTester();
     void rowsReadAsAPersonWritesThem();

@@ -129,7 +129,7 @@ struct RealData {
 class MakePostcDatTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // The committed data and details files are what the committed list and name lists make,
     // and the data README gives the list's SHA-256.
     void committedFileIsRemadeByteForByte() {
