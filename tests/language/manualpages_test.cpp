@@ -197,13 +197,14 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, file);
         QTranslator catalogue;
-        QCOMPARE(language::loadProgramCatalogue(catalogue, language), language != "nl");
+        QCOMPARE(language::loadProgramCatalogue(catalogue, language),
+                 language != QLatin1String("nl"));
         const QString text = runningText(readPage(file));
         const QStringList quoted = {
             programText(catalogue, "kalvoro::MainWindow", "Belgische postcodes"),
-            '(' + toolTip(catalogue, "Help|Gebruik van de zoekfunctie") + ')',
-            '(' + toolTip(catalogue, "Info|Informatie over dit programma") + ')',
-            '(' + toolTip(catalogue, "Exit|Verlaat dit programma") + ')',
+            u'(' + toolTip(catalogue, "Help|Gebruik van de zoekfunctie") + u')',
+            u'(' + toolTip(catalogue, "Info|Informatie over dit programma") + u')',
+            u'(' + toolTip(catalogue, "Exit|Verlaat dit programma") + u')',
             programText(catalogue, "kalvoro::RowListView", "Kopiëren"),
         };
         for (const QString& expected : quoted) {

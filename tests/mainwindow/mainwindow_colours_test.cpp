@@ -224,7 +224,7 @@ private Q_SLOTS:
             // The caption stands in the right half of the button, beside the glyph.
             auto* ok = part<QPushButton>(*dialog, "okButton");
             QVERIFY(readable(
-                qPrintable(prefix + "OK button"), picture,
+                qPrintable(prefix + u"OK button"), picture,
                 areaOf(ok, QRect(ok->width() / 2 + 2, 4, ok->width() / 2 - 6, ok->height() - 8))));
             if (help) {
                 auto* memo = part<QPlainTextEdit>(*dialog, "helpText");
