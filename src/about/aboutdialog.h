@@ -37,7 +37,7 @@ public:
     // Either may be empty, unknown; an unknown edition is named as such.
     void setListSource(const QString& source, const QString& edition);
 
-public slots:
+public Q_SLOTS:
     // Show the dialog modally in its mode; they return when the dialog closes.
     void showInfo();
     void showHelp();

@@ -44,7 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private slots:
+private Q_SLOTS:
     void showHelp();
     void showInfo();
     // Searches for the search box's text from the row after the current one; an empty box

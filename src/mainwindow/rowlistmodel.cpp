@@ -56,8 +56,8 @@ void RowListModel::rankRows() {
     }
     list_.setPostcodeRanks(mainPlaceRanks(list_.rows(), details_, language_));
     if (rowCount() > 0) {
-        emit dataChanged(index(0), index(rowCount() - 1),
-                         {Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1),
+                           {Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
     }
 }
 

@@ -23,7 +23,7 @@ public:
     // Commands of the window that the right-click menu offers below its own.
     void setMenuActions(const QList<QAction*>& actions);
 
-public slots:
+public Q_SLOTS:
     void copyCurrentRow();
 
 Q_SIGNALS:

@@ -32,7 +32,7 @@ public:
 
     int currentFrame() const { return frame_; }
 
-signals:
+Q_SIGNALS:
     void stopped();
 
 protected:

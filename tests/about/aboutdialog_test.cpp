@@ -27,6 +27,8 @@ using Mode = AboutDialog::Mode;
 
 Q_DECLARE_METATYPE(kalvoro::AboutDialog::Mode)
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Stands in for the desktop's browser: records every address the dialog asks to open.
@@ -34,7 +36,7 @@ class UrlCatcher : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
-public slots:
+public Q_SLOTS:
     void openUrl(const QUrl& url) { opened.append(url); }
 };
 
@@ -137,7 +139,7 @@ class AboutDialogTest : public QObject {
         QTRY_VERIFY(dialog.isActiveWindow());
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         mainWindow = new QMainWindow;
         mainWindow->resize(270, 280);
@@ -267,13 +269,13 @@ private slots:
             const QString& line = lines[number - 1];
             const QByteArray where = "line " + QByteArray::number(number);
             if (number == 5 || number == 9) {
-                QVERIFY2(line.isEmpty(), where);
+                QVERIFY2(line.isEmpty(), where.constData());
                 continue;
             }
-            QVERIFY2(line.startsWith(u' ') && !line.startsWith(u"  "), where);
+            QVERIFY2(line.startsWith(u' ') && !line.startsWith(u"  "), where.constData());
             const bool blankAtEnd = line.endsWith(u' ');
-            QVERIFY2(blankAtEnd == endingInBlank.contains(number), where);
-            QVERIFY2(!line.endsWith(u"  "), where);
+            QVERIFY2(blankAtEnd == endingInBlank.contains(number), where.constData());
+            QVERIFY2(!line.endsWith(u"  "), where.constData());
             // Two blanks in a row occur only where the text has always had them.
             const int doubles = line.count(u"  ");
             QCOMPARE(doubles, number == 2 || number == 8 ? 1 : 0);
@@ -390,11 +392,11 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QStringList>("focusPath");
         QTest::newRow("info: Tab stays on OK")
-            << Mode::Info << int(Qt::NoModifier) << QStringList{"okButton", "okButton"};
-        QTest::newRow("help: Tab")
-            << Mode::Help << int(Qt::NoModifier) << QStringList{"helpText", "okButton", "helpText"};
+            << Mode::Info << int(Qt::NoModifier) << QStringList{u"okButton"_s, u"okButton"_s};
+        QTest::newRow("help: Tab") << Mode::Help << int(Qt::NoModifier)
+                                   << QStringList{u"helpText"_s, u"okButton"_s, u"helpText"_s};
         QTest::newRow("help: Shift+Tab")
-            << Mode::Help << int(Qt::ShiftModifier) << QStringList{"helpText", "okButton"};
+            << Mode::Help << int(Qt::ShiftModifier) << QStringList{u"helpText"_s, u"okButton"_s};
     }
 
     void tabMovesBetweenButtonAndMemo() {
@@ -621,7 +623,8 @@ private slots:
         QCOMPARE(shows(QAccessible::StaticText, QStringLiteral("link naar https://kalvoro.be")),
                  !help);
         QCOMPARE(shows(QAccessible::EditableText, QStringLiteral("Uitleg bij het zoeken")), help);
-        QCOMPARE(iface->text(QAccessible::Name), help ? QStringLiteral("Help") : "Info");
+        QCOMPARE(iface->text(QAccessible::Name),
+                 help ? QStringLiteral("Help") : QStringLiteral("Info"));
         QCOMPARE(iface->text(QAccessible::Description), help ? kalvoro::helpText() : QString());
         dialog.hide();
     }

@@ -13,6 +13,8 @@
 #include <windows.h>
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Run {
@@ -76,7 +78,7 @@ const QString versionLine = QStringLiteral("kalvoro " KALVORO_VERSION "\n");
 class CommandLineTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void answersWithoutAWindow_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("expected");
@@ -191,15 +193,17 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("text");
         QTest::newRow("nothing") << QStringList{} << QString();
-        QTest::newRow("a postcode") << QStringList{"9000"} << "9000";
-        QTest::newRow("a name with an accent") << QStringList{"Liège"} << "Liège";
-        QTest::newRow("words apart") << QStringList{"sint", "niklaas"} << "sint niklaas";
-        QTest::newRow("one quoted argument") << QStringList{"'s Gravenwezel"} << "'s Gravenwezel";
+        QTest::newRow("a postcode") << QStringList{u"9000"_s} << "9000";
+        QTest::newRow("a name with an accent") << QStringList{u"Liège"_s} << "Liège";
+        QTest::newRow("words apart") << QStringList{u"sint"_s, u"niklaas"_s} << "sint niklaas";
+        QTest::newRow("one quoted argument")
+            << QStringList{u"'s Gravenwezel"_s} << "'s Gravenwezel";
         QTest::newRow("after Qt's option and its value")
-            << QStringList{"-style", "fusion", "gent"} << "gent";
+            << QStringList{u"-style"_s, u"fusion"_s, u"gent"_s} << "gent";
         QTest::newRow("among Qt's options")
-            << QStringList{"-style=fusion", "9000", "-reverse"} << "9000";
-        QTest::newRow("after --, what looks like an option") << QStringList{"--", "-5"} << "-5";
+            << QStringList{u"-style=fusion"_s, u"9000"_s, u"-reverse"_s} << "9000";
+        QTest::newRow("after --, what looks like an option")
+            << QStringList{u"--"_s, u"-5"_s} << "-5";
     }
     void searchTextIsWhatIsNoOption() {
         QFETCH(QStringList, arguments);

@@ -169,7 +169,7 @@ QString toolTip(const QTranslator& catalogue, const char* tip) {
 class ManualPagesTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void listTheSameKeys_data() { addPages(); }
     void listTheSameKeys() {
         QFETCH(QString, file);
@@ -204,13 +204,14 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, file);
         QTranslator catalogue;
-        QCOMPARE(language::loadProgramCatalogue(catalogue, language), language != "nl");
+        QCOMPARE(language::loadProgramCatalogue(catalogue, language),
+                 language != QLatin1String("nl"));
         const QString text = runningText(readPage(file));
         const QStringList quoted = {
             programText(catalogue, "kalvoro::MainWindow", "Belgische postcodes"),
-            '(' + toolTip(catalogue, "Help") + ')',
-            '(' + toolTip(catalogue, "Info") + ')',
-            '(' + toolTip(catalogue, "Exit") + ')',
+            u'(' + toolTip(catalogue, "Help") + u')',
+            u'(' + toolTip(catalogue, "Info") + u')',
+            u'(' + toolTip(catalogue, "Exit") + u')',
             programText(catalogue, "kalvoro::RowListView", "Kopiëren"),
             programText(catalogue, "kalvoro::TextZoom", "Grotere tekst"),
             programText(catalogue, "kalvoro::TextZoom", "Kleinere tekst"),

@@ -32,6 +32,8 @@
 using kalvoro::AboutDialog;
 namespace language = kalvoro::language;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 kalvoro::Application& application() {
@@ -196,21 +198,23 @@ QStringList cutTexts(const QWidget& window) {
 class TranslationsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void cleanup() { application().setLanguage(language::dutch); }
 
     void choosesTheFirstOfOurLanguages_data() {
         QTest::addColumn<QStringList>("desktop");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Belgian French") << QStringList{"fr-BE", "fr-Latn-BE", "fr"} << "fr";
-        QTest::newRow("German after English") << QStringList{"en-GB", "de-DE", "fr"} << "de";
-        QTest::newRow("Dutch before French") << QStringList{"nl-BE", "fr-BE"} << "nl";
-        QTest::newRow("French before Dutch") << QStringList{"fr", "nl"} << "fr";
-        QTest::newRow("Swiss German") << QStringList{"de-CH"} << "de";
-        QTest::newRow("Walloon") << QStringList{"wa-BE", "wa"} << "fr";
-        QTest::newRow("Walloon after Dutch") << QStringList{"nl-BE", "wa-BE"} << "nl";
-        QTest::newRow("none of ours") << QStringList{"en-US", "es"} << "nl";
-        QTest::newRow("the C locale") << QStringList{"C"} << "nl";
+        QTest::newRow("Belgian French")
+            << QStringList{u"fr-BE"_s, u"fr-Latn-BE"_s, u"fr"_s} << "fr";
+        QTest::newRow("German after English")
+            << QStringList{u"en-GB"_s, u"de-DE"_s, u"fr"_s} << "de";
+        QTest::newRow("Dutch before French") << QStringList{u"nl-BE"_s, u"fr-BE"_s} << "nl";
+        QTest::newRow("French before Dutch") << QStringList{u"fr"_s, u"nl"_s} << "fr";
+        QTest::newRow("Swiss German") << QStringList{u"de-CH"_s} << "de";
+        QTest::newRow("Walloon") << QStringList{u"wa-BE"_s, u"wa"_s} << "fr";
+        QTest::newRow("Walloon after Dutch") << QStringList{u"nl-BE"_s, u"wa-BE"_s} << "nl";
+        QTest::newRow("none of ours") << QStringList{u"en-US"_s, u"es"_s} << "nl";
+        QTest::newRow("the C locale") << QStringList{u"C"_s} << "nl";
         QTest::newRow("nothing") << QStringList{} << "nl";
     }
     void choosesTheFirstOfOurLanguages() {
@@ -226,50 +230,51 @@ private slots:
         MainWindow window(folder.path());
         const QMap<QString, QString> texts = mainWindowTexts(window);
         const QMap<QString, QString> expected{
-            {"title", "Belgische postcodes"},
-            {"application", "Postcodes"},
-            {"helpButton tip", "Help"},
-            {"helpButton status", "Gebruik van de zoekfunctie"},
-            {"helpButton name", "Help"},
-            {"infoButton tip", "Info"},
-            {"infoButton status", "Informatie over dit programma"},
-            {"infoButton name", "Info"},
-            {"exitButton tip", "Exit"},
-            {"exitButton status", "Verlaat dit programma"},
-            {"exitButton name", "Exit"},
-            {"search tip", "Zoek postcode of gemeente"},
-            {"search status", "Typ (gedeelte van) het gezochte en druk ENTER"},
-            {"search name", "Zoek postcode of gemeente"},
-            {"search description", "Typ (gedeelte van) het gezochte en druk ENTER"},
-            {"list name", "Postcodes"},
-            {"sort indicator name", "Sorteren"},
-            {"missing file", "Cannot open file /x/postc.dat"},
-            {"insert", "Unable to insert a line"},
-            {"clip", "Cannot open AVI"},
+            {u"title"_s, u"Belgische postcodes"_s},
+            {u"application"_s, u"Postcodes"_s},
+            {u"helpButton tip"_s, u"Help"_s},
+            {u"helpButton status"_s, u"Gebruik van de zoekfunctie"_s},
+            {u"helpButton name"_s, u"Help"_s},
+            {u"infoButton tip"_s, u"Info"_s},
+            {u"infoButton status"_s, u"Informatie over dit programma"_s},
+            {u"infoButton name"_s, u"Info"_s},
+            {u"exitButton tip"_s, u"Exit"_s},
+            {u"exitButton status"_s, u"Verlaat dit programma"_s},
+            {u"exitButton name"_s, u"Exit"_s},
+            {u"search tip"_s, u"Zoek postcode of gemeente"_s},
+            {u"search status"_s, u"Typ (gedeelte van) het gezochte en druk ENTER"_s},
+            {u"search name"_s, u"Zoek postcode of gemeente"_s},
+            {u"search description"_s, u"Typ (gedeelte van) het gezochte en druk ENTER"_s},
+            {u"list name"_s, u"Postcodes"_s},
+            {u"sort indicator name"_s, u"Sorteren"_s},
+            {u"missing file"_s, u"Cannot open file /x/postc.dat"_s},
+            {u"insert"_s, u"Unable to insert a line"_s},
+            {u"clip"_s, u"Cannot open AVI"_s},
         };
         QCOMPARE(texts, expected);
 
         AboutDialog dialog;
         const QMap<QString, QString> dialogExpected{
-            {"info caption", "Info"},
-            {"help caption", "Help"},
-            {"productLabel", "Kalvoro"},
-            {"versionLabel", "Versie " KALVORO_VERSION},
-            {"descriptionLabel", "Snel Belgische postcodes en gemeenten opzoeken"},
-            {"sourceLabel", "Postcodes: bpost, 2025"},
-            {"originLabel", "Dit programma is gratis en werd gemaakt tijdens een reeks "
+            {u"info caption"_s, u"Info"_s},
+            {u"help caption"_s, u"Help"_s},
+            {u"productLabel"_s, u"Kalvoro"_s},
+            {u"versionLabel"_s, QStringLiteral("Versie " KALVORO_VERSION)},
+            {u"descriptionLabel"_s, u"Snel Belgische postcodes en gemeenten opzoeken"_s},
+            {u"sourceLabel"_s, u"Postcodes: bpost, 2025"_s},
+            {u"originLabel"_s,
+             QStringLiteral("Dit programma is gratis en werd gemaakt tijdens een reeks "
                             "programmeercursussen. Meer informatie vindt u op de website van "
-                            "Kalvoro:"},
-            {"linkLabel", QString::fromUtf16(kalvoro::makerUrl)},
-            {"copyrightLabel", "© 2026 Kalvoro. Alle rechten voorbehouden."},
-            {"help text", kalvoro::helpText()},
-            {"help name", "Uitleg bij het zoeken"},
-            {"source, no details", "Postcodes: uitgave onbekend"},
-            {"source, no edition", "Postcodes: bpost, uitgave onbekend"},
+                            "Kalvoro:")},
+            {u"linkLabel"_s, QString::fromUtf16(kalvoro::makerUrl)},
+            {u"copyrightLabel"_s, u"© 2026 Kalvoro. Alle rechten voorbehouden."_s},
+            {u"help text"_s, kalvoro::helpText()},
+            {u"help name"_s, u"Uitleg bij het zoeken"_s},
+            {u"source, no details"_s, u"Postcodes: uitgave onbekend"_s},
+            {u"source, no edition"_s, u"Postcodes: bpost, uitgave onbekend"_s},
         };
         QCOMPARE(dialogTexts(dialog), dialogExpected);
         QVERIFY(kalvoro::helpText().startsWith(
-            " Typ (een gedeelte van) de naam van de gemeente of van de postcode \n"));
+            u" Typ (een gedeelte van) de naam van de gemeente of van de postcode \n"_s));
     }
 
     // French and German: every text that is a word of Dutch is translated, the place names
@@ -317,37 +322,36 @@ private slots:
         AboutDialog dialog;
         texts.insert(dialogTexts(dialog));
         QCOMPARE(texts.keys(), dutch.keys());
-        const QStringList alike{"productLabel", "linkLabel", "infoButton tip", "infoButton name",
-                                "info caption"};
+        const QStringList alike{u"productLabel"_s, u"linkLabel"_s, u"infoButton tip"_s,
+                                u"infoButton name"_s, u"info caption"_s};
         for (const QString& key : texts.keys()) {
             if (alike.contains(key)) {
                 continue;
             }
-            QVERIFY2(texts[key] != dutch[key], qPrintable(key + ": " + texts[key]));
+            QVERIFY2(texts[key] != dutch[key], qPrintable(key + u": " + texts[key]));
             QVERIFY2(!texts[key].isEmpty(), qPrintable(key));
         }
-        QCOMPARE(texts["title"], title);
-        QCOMPARE(texts["sort indicator name"], sorting);
+        QCOMPARE(texts[u"title"_s], title);
+        QCOMPARE(texts[u"sort indicator name"_s], sorting);
         // The variable parts stay as the failure gave them.
-        QVERIFY(texts["missing file"].contains("/x/postc.dat"));
-        QVERIFY(texts["versionLabel"].endsWith(KALVORO_VERSION));
+        QVERIFY(texts[u"missing file"_s].contains(u"/x/postc.dat"));
+        QVERIFY(texts[u"versionLabel"_s].endsWith(QLatin1String(KALVORO_VERSION)));
 
         // What a screen reader hears of a search that finds nothing; the search itself is the
         // same in every language.
         QLineEdit* box = searchBox(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        box->setText("zzzz");
+        box->setText(u"zzzz"_s);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(part<kalvoro::Announcer>(window, "announcer")->text(), miss);
-        box->setText("gembluox");
+        box->setText(u"gembluox"_s);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(part<kalvoro::Announcer>(window, "announcer")->text(), nearest);
         QCOMPARE(statusText(window), nearest);
-        box->setText("gemb");
+        box->setText(u"gemb"_s);
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(rowText(window, placeList(window)->currentIndex().row()),
-                 QString("5030    Gembloux"));
+        QCOMPARE(rowText(window, placeList(window)->currentIndex().row()), u"5030    Gembloux"_s);
     }
 
     // Where a found place lies, in the window's language: the province's name translated; a
@@ -356,18 +360,20 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("notes"); // Dalhem, Oudergem, an organisation, a miss
         QTest::newRow("nl") << "nl"
-                            << QStringList{
-                                   "Dalhem, Luik", "Oudergem, Brussels Hoofdstedelijk Gewest",
-                                   "Bijzondere postcode", "Niet gevonden: 9999 (nu op postcode)"};
+                            << QStringList{u"Dalhem, Luik"_s,
+                                           u"Oudergem, Brussels Hoofdstedelijk Gewest"_s,
+                                           u"Bijzondere postcode"_s,
+                                           u"Niet gevonden: 9999 (nu op postcode)"_s};
         QTest::newRow("fr") << "fr"
-                            << QStringList{"Dalhem, Liège",
-                                           "Oudergem, Région de Bruxelles-Capitale",
-                                           "Code postal spécial",
-                                           "Introuvable\u00a0: 9999 (tri par code postal)"};
+                            << QStringList{u"Dalhem, Liège"_s,
+                                           u"Oudergem, Région de Bruxelles-Capitale"_s,
+                                           u"Code postal spécial"_s,
+                                           u"Introuvable\u00a0: 9999 (tri par code postal)"_s};
         QTest::newRow("de") << "de"
-                            << QStringList{"Dalhem, Lüttich", "Oudergem, Region Brüssel-Hauptstadt",
-                                           "Sonderpostleitzahl",
-                                           "Nicht gefunden: 9999 (jetzt nach PLZ)"};
+                            << QStringList{u"Dalhem, Lüttich"_s,
+                                           u"Oudergem, Region Brüssel-Hauptstadt"_s,
+                                           u"Sonderpostleitzahl"_s,
+                                           u"Nicht gefunden: 9999 (jetzt nach PLZ)"_s};
     }
     void placesLieInTheWindowsLanguage() {
         QFETCH(QString, language);
@@ -459,13 +465,16 @@ private slots:
     void digitsWalkTheMainPlaceFirst_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("nl") << "nl"
-                            << QStringList{
-                                   "4020    Liège", "4020    Bressoux", "4020    Jupille-sur-Meuse",
-                                   "4020    Luik",  "4020    Lüttich",  "4020    Wandre"};
-        QTest::newRow("de") << "de" << QStringList{"4020    Lüttich",  "4020    Liège",
-                                                   "4020    Bressoux", "4020    Jupille-sur-Meuse",
-                                                   "4020    Luik",     "4020    Wandre"};
+        QTest::newRow("nl") << "nl" << QStringList{u"4020    Liège"_s,
+                                                   u"4020    Bressoux"_s,
+                                                   u"4020    Jupille-sur-Meuse"_s,
+                                                   u"4020    Luik"_s,
+                                                   u"4020    Lüttich"_s,
+                                                   u"4020    Wandre"_s};
+        QTest::newRow("de") << "de"
+                            << QStringList{u"4020    Lüttich"_s,  u"4020    Liège"_s,
+                                           u"4020    Bressoux"_s, u"4020    Jupille-sur-Meuse"_s,
+                                           u"4020    Luik"_s,     u"4020    Wandre"_s};
     }
     void digitsWalkTheMainPlaceFirst() {
         QFETCH(QString, language);
@@ -499,14 +508,14 @@ private slots:
         for (const CatalogueEntry& entry : entries) {
             const QString what = entry.source.left(40) + QStringLiteral("…: ");
             QVERIFY2(entry.type.isEmpty(), qPrintable(what + entry.type));
-            QVERIFY2(!entry.translation.trimmed().isEmpty(), qPrintable(what + "empty"));
+            QVERIFY2(!entry.translation.trimmed().isEmpty(), qPrintable(what + u"empty"));
             const QStringList kept = fixedParts(entry.translation);
             const QStringList wanted = fixedParts(entry.source);
-            QVERIFY2(kept == wanted, qPrintable(what + "has [" + kept.join(u' ') + "], wants [" +
-                                                wanted.join(u' ') + ']'));
+            QVERIFY2(kept == wanted, qPrintable(what + u"has [" + kept.join(u' ') + u"], wants [" +
+                                                wanted.join(u' ') + u']'));
             if (language == QLatin1String("fr")) {
                 const QRegularExpressionMatch match = plainSpace.match(entry.translation);
-                QVERIFY2(!match.hasMatch(), qPrintable(what + '"' + match.captured() + '"'));
+                QVERIFY2(!match.hasMatch(), qPrintable(what + u'"' + match.captured() + u'"'));
             }
         }
     }
@@ -555,7 +564,7 @@ private slots:
             AboutDialog dialog;
             dialog.prepare(mode);
             const QStringList cut = cutTexts(dialog);
-            QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; ")));
             const auto* help = dialog.findChild<QPlainTextEdit*>(QStringLiteral("helpText"));
             if (mode == AboutDialog::Mode::Help) {
                 // No scroll bars: the whole help text stands in the box.

@@ -16,6 +16,8 @@
 
 Q_DECLARE_METATYPE(Qt::Key)
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // In name order, as the data file has it; Windows-1252, as the file is.
@@ -96,7 +98,7 @@ Q_DECLARE_METATYPE(Presses)
 class MainWindowAccessibilityTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void searchBoxKeysAnnounceTheRowOrTheMiss_data();
     void searchBoxKeysAnnounceTheRowOrTheMiss();
     void anEmptyListIsSaid_data();
@@ -116,30 +118,32 @@ void MainWindowAccessibilityTest::searchBoxKeysAnnounceTheRowOrTheMiss_data() {
     QTest::addColumn<Presses>("presses");
     QTest::addColumn<QStringList>("announced");
 
-    QTest::newRow("found") << Presses{enter("gent")} << QStringList{"9000 Gent"};
-    QTest::newRow("next match") << Presses{enter("aal"), enter("aal")}
-                                << QStringList{"3800 Aalst", "9300 Aalst"};
+    QTest::newRow("found") << Presses{enter(u"gent"_s)} << QStringList{u"9000 Gent"_s};
+    QTest::newRow("next match") << Presses{enter(u"aal"_s), enter(u"aal"_s)}
+                                << QStringList{u"3800 Aalst"_s, u"9300 Aalst"_s};
     QTest::newRow("miss names the text")
-        << Presses{enter("zzzz")} << QStringList{"Niet gevonden: zzzz"};
+        << Presses{enter(u"zzzz"_s)} << QStringList{u"Niet gevonden: zzzz"_s};
     QTest::newRow("miss names the nearest place, Enter again goes there")
-        << Presses{enter("mariakekre"), key(Qt::Key_Return)}
-        << QStringList{"Niet gevonden: mariakekre. Bedoelt u 9030 Mariakerke? Druk op ENTER.",
-                       "9030 Mariakerke"};
+        << Presses{enter(u"mariakekre"_s), key(Qt::Key_Return)}
+        << QStringList{u"Niet gevonden: mariakekre. Bedoelt u 9030 Mariakerke? Druk op ENTER."_s,
+                       u"9030 Mariakerke"_s};
     QTest::newRow("miss keeps the text as typed")
-        << Presses{enter("Gent  Zz")} << QStringList{"Niet gevonden: Gent  Zz"};
-    QTest::newRow("only match again") << Presses{enter("9000"), enter("9000"), key(Qt::Key_Return)}
-                                      << QStringList{"9000 Gent", "9000 Gent", "9000 Gent"};
+        << Presses{enter(u"Gent  Zz"_s)} << QStringList{u"Niet gevonden: Gent  Zz"_s};
+    QTest::newRow("only match again")
+        << Presses{enter(u"9000"_s), enter(u"9000"_s), key(Qt::Key_Return)}
+        << QStringList{u"9000 Gent"_s, u"9000 Gent"_s, u"9000 Gent"_s};
     QTest::newRow("decoded from the file")
-        << Presses{enter("lie")} << QStringList{"4000 Li\u00E8ge"};
+        << Presses{enter(u"lie"_s)} << QStringList{u"4000 Li\u00E8ge"_s};
     QTest::newRow("down") << Presses{key(Qt::Key_Down), key(Qt::Key_Down)}
-                          << QStringList{"9420 Aaigem", "3800 Aalst"};
+                          << QStringList{u"9420 Aaigem"_s, u"3800 Aalst"_s};
     QTest::newRow("up stops at the first row")
         << Presses{key(Qt::Key_Down), key(Qt::Key_Up), key(Qt::Key_Up)}
-        << QStringList{"9420 Aaigem", "2970 's Gravenwezel", "2970 's Gravenwezel"};
-    QTest::newRow("page down and page up") << Presses{key(Qt::Key_PageDown), key(Qt::Key_PageUp)}
-                                           << QStringList{"4000 Li\u00E8ge", "2970 's Gravenwezel"};
-    QTest::newRow("after a search, down")
-        << Presses{enter("gent"), key(Qt::Key_Down)} << QStringList{"9000 Gent", "9030 Mariakerke"};
+        << QStringList{u"9420 Aaigem"_s, u"2970 's Gravenwezel"_s, u"2970 's Gravenwezel"_s};
+    QTest::newRow("page down and page up")
+        << Presses{key(Qt::Key_PageDown), key(Qt::Key_PageUp)}
+        << QStringList{u"4000 Li\u00E8ge"_s, u"2970 's Gravenwezel"_s};
+    QTest::newRow("after a search, down") << Presses{enter(u"gent"_s), key(Qt::Key_Down)}
+                                          << QStringList{u"9000 Gent"_s, u"9030 Mariakerke"_s};
 }
 
 void MainWindowAccessibilityTest::searchBoxKeysAnnounceTheRowOrTheMiss() {
@@ -154,7 +158,7 @@ void MainWindowAccessibilityTest::searchBoxKeysAnnounceTheRowOrTheMiss() {
     QCOMPARE(spy.names(QAccessible::ObjectShow, QAccessible::Notification), announced);
     // The last text stays readable on the announcing object, and the keyboard where it was.
     QAccessibleInterface* announcer =
-        accessible(window.findChild<kalvoro::Announcer*>("announcer"));
+        accessible(window.findChild<kalvoro::Announcer*>(QStringLiteral("announcer")));
     QVERIFY(announcer);
     QCOMPARE(announcer->role(), QAccessible::Notification);
     QCOMPARE(announcer->text(QAccessible::Name), announced.last());
@@ -202,8 +206,8 @@ void MainWindowAccessibilityTest::anEmptyListIsSaid() {
 
 void MainWindowAccessibilityTest::listReportsNoFocusWhileTheSearchBoxHasIt_data() {
     QTest::addColumn<Presses>("presses");
-    QTest::newRow("enter") << Presses{enter("gent")};
-    QTest::newRow("enter on the only match") << Presses{enter("9000"), key(Qt::Key_Return)};
+    QTest::newRow("enter") << Presses{enter(u"gent"_s)};
+    QTest::newRow("enter on the only match") << Presses{enter(u"9000"_s), key(Qt::Key_Return)};
     QTest::newRow("down") << Presses{key(Qt::Key_Down)};
     QTest::newRow("up") << Presses{key(Qt::Key_Down), key(Qt::Key_Up)};
     QTest::newRow("page down") << Presses{key(Qt::Key_PageDown)};
@@ -228,7 +232,7 @@ void MainWindowAccessibilityTest::tabIntoTheListReportsTheCurrentCell() {
     ErrorBoxCatcher errors;
     ShownWindow shown(places);
     MainWindow& window = shown.window;
-    press(searchBox(window), {enter("gent")});
+    press(searchBox(window), {enter(u"gent"_s)});
     AccessibilitySpy spy;
 
     QTest::keyClick(searchBox(window), Qt::Key_Tab);
@@ -262,9 +266,9 @@ void MainWindowAccessibilityTest::rowsReadAsAPersonReadsThemWithoutHeaderNames()
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells);
     QCOMPARE(cells->rowCount(), places.size());
-    const QStringList expected = {"2970 's Gravenwezel", "9420 Aaigem", "3800 Aalst",
-                                  "9300 Aalst",          "9000 Gent",   "9030 Mariakerke",
-                                  "4000 Li\u00E8ge"};
+    const QStringList expected = {u"2970 's Gravenwezel"_s, u"9420 Aaigem"_s, u"3800 Aalst"_s,
+                                  u"9300 Aalst"_s,          u"9000 Gent"_s,   u"9030 Mariakerke"_s,
+                                  u"4000 Li\u00E8ge"_s};
     for (int row = 0; row < expected.size(); ++row) {
         QCOMPARE(cellAt(window, row)->text(QAccessible::Name), expected[row]);
         QCOMPARE(cells->rowDescription(row), QString());
@@ -301,17 +305,17 @@ void MainWindowAccessibilityTest::whereThePlaceLiesIsTheDescription() {
     QCOMPARE(cellAt(window, 2)->text(QAccessible::Description), QString()); // none known
 
     QAccessibleInterface* announcer =
-        accessible(window.findChild<kalvoro::Announcer*>("announcer"));
+        accessible(window.findChild<kalvoro::Announcer*>(QStringLiteral("announcer")));
     struct Step {
         Press press;
         QString name;
         QString description;
     };
     const QList<Step> steps = {
-        {enter("maria"), "9030 Mariakerke", gent},
-        {key(Qt::Key_Up), "9000 Gent", gent},
-        {enter("gemb"), "5030 Gembloux", QString()},
-        {enter("zzzz"), "Niet gevonden: zzzz", QString()},
+        {enter(u"maria"_s), u"9030 Mariakerke"_s, gent},
+        {key(Qt::Key_Up), u"9000 Gent"_s, gent},
+        {enter(u"gemb"_s), u"5030 Gembloux"_s, QString()},
+        {enter(u"zzzz"_s), u"Niet gevonden: zzzz"_s, QString()},
     };
     for (const Step& step : steps) {
         AccessibilitySpy spy;

@@ -196,7 +196,7 @@ class MainWindowColoursTest : public QObject {
         return r.ratio >= 4.5;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
     void everyTextReadsOnADarkDesktop_data() {
@@ -276,7 +276,7 @@ private slots:
             // The caption stands in the right half of the button, beside the glyph.
             auto* ok = part<QPushButton>(*dialog, "okButton");
             QVERIFY(readable(
-                qPrintable(prefix + "OK button"), picture,
+                qPrintable(prefix + u"OK button"), picture,
                 areaOf(ok, QRect(ok->width() / 2 + 2, 4, ok->width() / 2 - 6, ok->height() - 8))));
             if (help) {
                 auto* memo = part<QPlainTextEdit>(*dialog, "helpText");

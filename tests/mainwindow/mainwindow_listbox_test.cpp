@@ -23,7 +23,7 @@ const QList<QByteArray> places = {"1000    Brussel", "2000    Antwerpen", "5030 
 class MainWindowListBoxTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void homeAndEndGoToTheFirstAndLastRow_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("key");

@@ -49,7 +49,7 @@ QString shownText(const std::string& row) {
     QString text;
     for (const char c : row) {
         const auto byte = static_cast<unsigned char>(c);
-        text += byte >= 0x80 && byte < 0xA0 ? QChar(high[byte - 0x80]) : QChar(byte);
+        text += byte >= 0x80 && byte < 0xA0 ? QChar(high[byte - 0x80]) : QChar(char16_t{byte});
     }
     return text;
 }
@@ -306,9 +306,10 @@ public:
     QString run(int steps) {
         // Only the data set without a file has an error on opening: it names the file.
         if (errors_.texts.size() > 1 ||
-            (errors_.texts.size() == 1 && !errors_.texts[0].startsWith("Cannot open file "))) {
+            (errors_.texts.size() == 1 &&
+             !errors_.texts[0].startsWith(QLatin1String("Cannot open file ")))) {
             return failure(QStringLiteral("on opening, the error box showed \"%1\"")
-                               .arg(errors_.texts.join('|')));
+                               .arg(errors_.texts.join(u'|')));
         }
         errors_.texts.clear();
         window_.show();
@@ -428,7 +429,7 @@ private:
         kalvoro::RowListView* list = placeList(w);
         const int current = reference_.current();
         if (!errors_.texts.isEmpty()) {
-            return QStringLiteral("the error box showed \"%1\"").arg(errors_.texts.join('|'));
+            return QStringLiteral("the error box showed \"%1\"").arg(errors_.texts.join(u'|'));
         }
         if (currentRow(w) != current) {
             return QStringLiteral("current row %1, expected %2").arg(currentRow(w)).arg(current);
@@ -515,7 +516,7 @@ private:
 class MainWindowModelTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void randomSessionsFollowTheRules_data();
     void randomSessionsFollowTheRules();
 };

@@ -39,7 +39,7 @@ QRgb textureAt(const QImage& texture, const QPoint& inBar) {
 class MainWindowPicturesTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void toolButtonsShowTheirImagesOverTheTexture_data();
     void toolButtonsShowTheirImagesOverTheTexture();
     void picturesSitCentredAtEveryScale();

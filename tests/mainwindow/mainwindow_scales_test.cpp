@@ -14,7 +14,7 @@
 class MainWindowScalesTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void dialogTextsFitTheirControls() {
         ErrorBoxCatcher errors;
         MainWindow window;

@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Counts the presses of one key that reach a widget: the ones its child did not take.
@@ -51,7 +53,7 @@ int rowMiddle(const kalvoro::RowListView* list, int row) {
 class MainWindowSearchTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void searchWithTheRealData();
     void orderSwitchAndBackGivesTheFileOrder();
     void sortIndicatorPlaysWhileTheOrderChanges();
@@ -93,19 +95,19 @@ void MainWindowSearchTest::searchWithTheRealData() {
     // Case and accents count for nothing, capitals with accents included; nor do blanks around
     // the text, hyphens against blanks, apostrophes and ligatures.
     const std::pair<QString, QString> searches[] = {
-        {"liege", "4000    Liège"},
-        {"LIEGE", "4000    Liège"},
-        {"Liège", "4000    Liège"},
-        {"liéGe", "4000    Liège"},
-        {"LiêgE", "4000    Liège"},
-        {"LIÈGE", "4000    Liège"},
-        {" liege ", "4000    Liège"},
-        {"ecaussinnes", "7190    Écaussinnes"},
-        {"bullingen", "4760    Büllingen"},
-        {"montroeul-sur", "7350    Montrœul-sur-Haine"},
-        {"s gravenvoeren", "3798    's-Gravenvoeren"},
-        {"meeuwen-gruitrode", "3670    Meeuwen-Gruitrode"},
-        {"gent", "9000    Gent"},
+        {u"liege"_s, u"4000    Liège"_s},
+        {u"LIEGE"_s, u"4000    Liège"_s},
+        {u"Liège"_s, u"4000    Liège"_s},
+        {u"liéGe"_s, u"4000    Liège"_s},
+        {u"LiêgE"_s, u"4000    Liège"_s},
+        {u"LIÈGE"_s, u"4000    Liège"_s},
+        {u" liege "_s, u"4000    Liège"_s},
+        {u"ecaussinnes"_s, u"7190    Écaussinnes"_s},
+        {u"bullingen"_s, u"4760    Büllingen"_s},
+        {u"montroeul-sur"_s, u"7350    Montrœul-sur-Haine"_s},
+        {u"s gravenvoeren"_s, u"3798    's-Gravenvoeren"_s},
+        {u"meeuwen-gruitrode"_s, u"3670    Meeuwen-Gruitrode"_s},
+        {u"gent"_s, u"9000    Gent"_s},
     };
     for (const auto& [text, row] : searches) {
         pickRow(window, 0);
@@ -136,8 +138,8 @@ void MainWindowSearchTest::orderSwitchAndBackGivesTheFileOrder() {
     for (int i = 0; i < 4; ++i) {
         shown << rowText(window, i);
     }
-    QCOMPARE(shown, QStringList({"1000    Brussel", "1000    Bruxelles", "2000    Antwerpen",
-                                 "9000    Gent"}));
+    QCOMPARE(shown, QStringList({u"1000    Brussel"_s, u"1000    Bruxelles"_s,
+                                 u"2000    Antwerpen"_s, u"9000    Gent"_s}));
 
     search(window, QStringLiteral("gent"));
     QVERIFY(!codesAscending(window));
@@ -392,41 +394,43 @@ void MainWindowSearchTest::statusBarSaysWhatTheSearchDid_data() {
     QTest::addColumn<QStringList>("searches"); // one after the other; the last one's text counts
     QTest::addColumn<QString>("status");
     QTest::newRow("a place: its municipality and province")
-        << QStringList{"kallo"} << "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen";
-    QTest::newRow("a municipality of its own") << QStringList{"dalhem"} << "Dalhem, Luik";
-    QTest::newRow("an other name: that of its place") << QStringList{"lüttich"} << "Liège, Luik";
+        << QStringList{u"kallo"_s} << "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen";
+    QTest::newRow("a municipality of its own") << QStringList{u"dalhem"_s} << "Dalhem, Luik";
+    QTest::newRow("an other name: that of its place") << QStringList{u"lüttich"_s} << "Liège, Luik";
     QTest::newRow("Brussels: the region")
-        << QStringList{"auderghem"} << "Oudergem, Brussels Hoofdstedelijk Gewest";
-    QTest::newRow("an organisation's code") << QStringList{"0612"} << "Bijzondere postcode";
-    QTest::newRow("the only match again") << QStringList{"0612", "0612"} << "Bijzondere postcode";
-    QTest::newRow("a miss") << QStringList{"zzzz"} << "Niet gevonden: zzzz";
+        << QStringList{u"auderghem"_s} << "Oudergem, Brussels Hoofdstedelijk Gewest";
+    QTest::newRow("an organisation's code") << QStringList{u"0612"_s} << "Bijzondere postcode";
+    QTest::newRow("the only match again")
+        << QStringList{u"0612"_s, u"0612"_s} << "Bijzondere postcode";
+    QTest::newRow("a miss") << QStringList{u"zzzz"_s} << "Niet gevonden: zzzz";
     QTest::newRow("a miss after a hit")
-        << QStringList{"kallo", "kallozzz"} << "Niet gevonden: kallozzz";
+        << QStringList{u"kallo"_s, u"kallozzz"_s} << "Niet gevonden: kallozzz";
     QTest::newRow("a miss that names the nearest place")
-        << QStringList{"hasslet"}
+        << QStringList{u"hasslet"_s}
         << "Niet gevonden: hasslet. Bedoelt u 3500 Hasselt? Druk op ENTER.";
     QTest::newRow("Enter again goes there")
-        << QStringList{"hasslet", "hasslet"} << "Hasselt, Limburg";
+        << QStringList{u"hasslet"_s, u"hasslet"_s} << "Hasselt, Limburg";
     QTest::newRow("a miss that switched to names and names the nearest place")
-        << QStringList{"9000", "hasslet"}
+        << QStringList{u"9000"_s, u"hasslet"_s}
         << "Niet gevonden: hasslet (nu op gemeente). Bedoelt u 3500 Hasselt? Druk op ENTER.";
-    QTest::newRow("another text only names") << QStringList{"hasslet", "mechlen"}
+    QTest::newRow("another text only names") << QStringList{u"hasslet"_s, u"mechlen"_s}
                                              << "Niet gevonden: mechlen. Bedoelt u 2800 Mechelen? "
                                                 "Druk op ENTER.";
     QTest::newRow("a row as the program copies it")
-        << QStringList{"9000 Gent"} << "Gent, Oost-Vlaanderen";
+        << QStringList{u"9000 Gent"_s} << "Gent, Oost-Vlaanderen";
     QTest::newRow("a miss in the order shown")
-        << QStringList{"9000", "9999"} << "Niet gevonden: 9999";
+        << QStringList{u"9000"_s, u"9999"_s} << "Niet gevonden: 9999";
     QTest::newRow("a miss that switched to postcodes")
-        << QStringList{"9999"} << "Niet gevonden: 9999 (nu op postcode)";
+        << QStringList{u"9999"_s} << "Niet gevonden: 9999 (nu op postcode)";
     QTest::newRow("five digits, switched to names")
-        << QStringList{"9000", "99999"}
+        << QStringList{u"9000"_s, u"99999"_s}
         << "Niet gevonden: 99999 (nu op gemeente). Een Belgische postcode heeft vier cijfers.";
-    QTest::newRow("five digits") << QStringList{"90000"}
+    QTest::newRow("five digits") << QStringList{u"90000"_s}
                                  << "Niet gevonden: 90000. Een Belgische postcode heeft vier "
                                     "cijfers.";
-    QTest::newRow("a code and more digits") << QStringList{"9000 12"} << "Niet gevonden: 9000 12";
-    QTest::newRow("a hit after a miss") << QStringList{"zzzz", "dalhem"} << "Dalhem, Luik";
+    QTest::newRow("a code and more digits")
+        << QStringList{u"9000 12"_s} << "Niet gevonden: 9000 12";
+    QTest::newRow("a hit after a miss") << QStringList{u"zzzz"_s, u"dalhem"_s} << "Dalhem, Luik";
 }
 
 void MainWindowSearchTest::statusBarSaysWhatTheSearchDid() {

@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <QStatusBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A key press as QTest gives it: the key with its modifiers, combined.
@@ -86,7 +88,7 @@ void showActive(MainWindow& window) {
 class MainWindowTextSizeTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { desktopFont_ = QApplication::font(); }
     // What one test's window saved is no other test's start.
     void cleanup() {
@@ -171,8 +173,8 @@ private slots:
         enlarge(window, larger);
 
         const QStringList offered = rightClickMenu(window, 0, pick);
-        QCOMPARE(offered, (QStringList{"Kopiëren", "", "Grotere tekst", "Kleinere tekst",
-                                       "Normale grootte"}));
+        QCOMPARE(offered, (QStringList{u"Kopiëren"_s, u""_s, u"Grotere tekst"_s,
+                                       u"Kleinere tekst"_s, u"Normale grootte"_s}));
         QCOMPARE(listPixels(window), pixels);
         QVERIFY(errors.texts.isEmpty());
     }

@@ -21,7 +21,7 @@
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // What one test's window saved is no other test's start.
     void cleanup() { forgetWindowSettings(); }
 
@@ -46,6 +46,8 @@ private slots:
     void unreadableSettingsOpenTheWindowAsNew_data();
     void unreadableSettingsOpenTheWindowAsNew();
 };
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -131,13 +133,13 @@ void MainWindowTest::tabMovesBetweenSearchBoxAndList_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QStringList>("focusPath");
-    const QStringList roundTwice = {"placeList", "searchBox", "placeList", "searchBox"};
+    const QStringList roundTwice = {u"placeList"_s, u"searchBox"_s, u"placeList"_s, u"searchBox"_s};
     QTest::newRow("Tab from the search box")
         << "searchBox" << Qt::KeyboardModifiers() << roundTwice;
     QTest::newRow("Shift+Tab from the search box")
         << "searchBox" << Qt::KeyboardModifiers(Qt::ShiftModifier) << roundTwice;
     QTest::newRow("Tab from the list")
-        << "placeList" << Qt::KeyboardModifiers() << QStringList{"searchBox", "placeList"};
+        << "placeList" << Qt::KeyboardModifiers() << QStringList{u"searchBox"_s, u"placeList"_s};
 }
 
 void MainWindowTest::tabMovesBetweenSearchBoxAndList() {
@@ -174,11 +176,11 @@ void MainWindowTest::hintsGoToToolTipsStatusBarAndScreenReaders() {
         QString status;
     };
     const QList<Expected> hinted = {
-        {part<QToolButton>(window, "helpButton"), "Help", "Gebruik van de zoekfunctie"},
-        {part<QToolButton>(window, "infoButton"), "Info", "Informatie over dit programma"},
-        {exitButton, "Exit", "Verlaat dit programma"},
-        {searchBox(window), "Zoek postcode of gemeente",
-         "Typ (gedeelte van) het gezochte en druk ENTER"},
+        {part<QToolButton>(window, "helpButton"), u"Help"_s, u"Gebruik van de zoekfunctie"_s},
+        {part<QToolButton>(window, "infoButton"), u"Info"_s, u"Informatie over dit programma"_s},
+        {exitButton, u"Exit"_s, u"Verlaat dit programma"_s},
+        {searchBox(window), u"Zoek postcode of gemeente"_s,
+         u"Typ (gedeelte van) het gezochte en druk ENTER"_s},
     };
     auto pointAt = [&](QWidget* control) {
         QTest::mouseMove(control, control->rect().center());
@@ -211,13 +213,15 @@ void MainWindowTest::hintsGoToToolTipsStatusBarAndScreenReaders() {
 void MainWindowTest::errorBoxAddsAFullStop_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    const QStringList stopAdded = {"Cannot open AVI", "Fout 42", "C:\\", "map:", "Liège"};
+    const QStringList stopAdded = {u"Cannot open AVI"_s, u"Fout 42"_s, u"C:\\"_s, u"map:"_s,
+                                   u"Liège"_s};
     for (const QString& m : stopAdded) {
-        QTest::newRow(qPrintable(m)) << m << m + ".";
+        QTest::newRow(qPrintable(m)) << m << m + u".";
     }
-    const QStringList keptAsIs = {"", "Klaar.", "Let op!", "(tekst)", "a,", "a-", "a ", "Fout (0)"};
+    const QStringList keptAsIs = {u""_s,   u"Klaar."_s, u"Let op!"_s, u"(tekst)"_s,
+                                  u"a,"_s, u"a-"_s,     u"a "_s,      u"Fout (0)"_s};
     for (const QString& m : keptAsIs) {
-        QTest::newRow(qPrintable("as is: " + m)) << m << m;
+        QTest::newRow(qPrintable(u"as is: " + m)) << m << m;
     }
 }
 

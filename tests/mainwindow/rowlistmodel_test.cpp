@@ -19,6 +19,8 @@ using kalvoro::SortOrder;
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 PostcodeList listOf(const std::vector<std::string>& rows) {
@@ -50,7 +52,7 @@ QStringList onScreen(const std::vector<std::string>& rows) {
 class RowListModelTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void ordersUnderTheModelTester_data();
     void ordersUnderTheModelTester();
     void rowsReadAsAPersonWritesThem();
@@ -96,7 +98,7 @@ void RowListModelTest::ordersUnderTheModelTester() {
     model.setOrder(SortOrder::Postcode);
     model.setRows(listOf({"2000    Antwerpen"}));
     QCOMPARE(model.order(), SortOrder::Name);
-    QCOMPARE(shown(model), QStringList{"2000    Antwerpen"});
+    QCOMPARE(shown(model), QStringList{u"2000    Antwerpen"_s});
 }
 
 void RowListModelTest::rowsReadAsAPersonWritesThem() {
@@ -148,9 +150,9 @@ void RowListModelTest::detailsFollowTheirRowInEitherOrder() {
                                                   "1160    Auderghem\tOudergem\tBRU\r\n"
                                                   "0612    Sint\tSint\tORG\r\n"));
     QCOMPARE(changed.count(), 1);
-    const QStringList expected = {"Beveren, Oost-Vlaanderen",
-                                  "Oudergem, Brussels Hoofdstedelijk Gewest", "",
-                                  "Bijzondere postcode"};
+    const QStringList expected = {u"Beveren, Oost-Vlaanderen"_s,
+                                  u"Oudergem, Brussels Hoofdstedelijk Gewest"_s, u""_s,
+                                  u"Bijzondere postcode"_s};
     const QStringList rows = shown(model);
     for (const SortOrder order : {SortOrder::Postcode, SortOrder::Name}) {
         model.setOrder(order);
@@ -170,26 +172,30 @@ void RowListModelTest::languageNamesTheMunicipalityAndRanksItsRow() {
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setRows(listOf({"9000    Gand", "9000    Gent", "9030    Mariakerke"}));
     model.setOrder(SortOrder::Postcode);
-    QCOMPARE(shown(model), (QStringList{"9000    Gand", "9000    Gent", "9030    Mariakerke"}));
+    QCOMPARE(shown(model),
+             (QStringList{u"9000    Gand"_s, u"9000    Gent"_s, u"9030    Mariakerke"_s}));
     QSignalSpy reset(&model, &RowListModel::modelReset);
     model.setDetails(kalvoro::DetailsTable::parse("kalvoro-details 2\tbpost\t2025\r\n"
                                                   "9000    Gand\tGent\tGand\tGent\tOVL\r\n"
                                                   "9000    Gent\tGent\tGand\tGent\tOVL\r\n"
                                                   "9030    Mariakerke\tGent\tGand\tGent\tOVL\r\n"));
     QCOMPARE(reset.count(), 1);
-    QCOMPARE(shown(model), (QStringList{"9000    Gent", "9000    Gand", "9030    Mariakerke"}));
+    QCOMPARE(shown(model),
+             (QStringList{u"9000    Gent"_s, u"9000    Gand"_s, u"9030    Mariakerke"_s}));
     QCOMPARE(model.index(2).data(Qt::AccessibleDescriptionRole).toString(),
              QStringLiteral("Gent, Oost-Vlaanderen"));
     model.setLanguage(kalvoro::Language::French);
     QCOMPARE(reset.count(), 2);
-    QCOMPARE(shown(model), (QStringList{"9000    Gand", "9000    Gent", "9030    Mariakerke"}));
+    QCOMPARE(shown(model),
+             (QStringList{u"9000    Gand"_s, u"9000    Gent"_s, u"9030    Mariakerke"_s}));
     // The texts are not translated here: the tests run without catalogues.
     QCOMPARE(model.index(2).data(Qt::AccessibleDescriptionRole).toString(),
              QStringLiteral("Gand, Oost-Vlaanderen"));
     QCOMPARE(model.index(1).data(Qt::AccessibleDescriptionRole).toString(),
              QStringLiteral("Gand, Oost-Vlaanderen"));
     model.setOrder(SortOrder::Name);
-    QCOMPARE(shown(model), (QStringList{"9000    Gand", "9000    Gent", "9030    Mariakerke"}));
+    QCOMPARE(shown(model),
+             (QStringList{u"9000    Gand"_s, u"9000    Gent"_s, u"9030    Mariakerke"_s}));
 }
 
 QTEST_MAIN(RowListModelTest)

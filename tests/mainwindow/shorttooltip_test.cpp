@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using kalvoro::shortToolTip;
 
 namespace {
@@ -39,7 +41,7 @@ QString repeated(const QString& piece, int times) {
 class ShortToolTipTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void cutsToAFewLines_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("widthOf"); // the width asked for is this text's
@@ -59,13 +61,13 @@ private slots:
         QTest::newRow("lines of its own, more than allowed")
             << "a\nb\nc\nd\ne\nf" << wide << 4 << "a\nb\nc\nd…" << true;
         QTest::newRow("a long pasted text")
-            << "Niet gevonden: " + repeated(QStringLiteral("Dit is een lange tekst "), 200) << wide
-            << 4 << "" << true;
+            << u"Niet gevonden: "_s + repeated(QStringLiteral("Dit is een lange tekst "), 200)
+            << wide << 4 << "" << true;
         QTest::newRow("one word without blanks")
             << repeated(QStringLiteral("gent"), 800) << wide << 3 << "" << true;
         QTest::newRow("a long word among short ones")
-            << "Niet gevonden: " + repeated(QStringLiteral("y"), 500) + " gent" << wide << 4 << ""
-            << true;
+            << u"Niet gevonden: "_s + repeated(QStringLiteral("y"), 500) + u" gent"_s << wide << 4
+            << "" << true;
         QTest::newRow("characters outside the basic plane")
             << repeated(QStringLiteral("\U0001F600"), 500) << wide << 2 << "" << true;
         QTest::newRow("narrower than a character") << "Niet gevonden: gent"

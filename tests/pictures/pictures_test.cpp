@@ -147,7 +147,7 @@ const QSet<QRgb> iconColours = {0xFFFFFFFF, 0xFF000000, 0xFFC0C0C0,
 class PicturesTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Resources of a static library vanish silently when its rcc object is not linked in; every
     // picture must be readable from the executable that only links kalvoro_resources.
     void compiledIn_data() {

@@ -129,7 +129,7 @@ struct RealData {
 class MakePostcDatTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // The committed data and details files are what the committed list and name lists make,
     // and the data README gives the list's SHA-256.
     void committedFileIsRemadeByteForByte() {
@@ -267,15 +267,16 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QByteArray names = contents(dataFolder + QStringLiteral("/other-names.tsv"));
-        QVERIFY(names.contains("\n" + line.toUtf8() + "\n"));
-        names.replace("\n" + line.toUtf8() + "\n", "\n");
+        const QByteArray committed = "\n" + line.toUtf8() + "\n";
+        QVERIFY(names.contains(committed));
+        names.replace(committed, "\n");
         const QString others = dir.filePath(QStringLiteral("other-names.tsv"));
         QVERIFY(writeFile(others, names));
         const QString output = dir.filePath(QStringLiteral("postc.dat"));
         const Made made = runGenerator({QStringLiteral("--other-names"), others, listFile, output});
         QCOMPARE(made.exitCode, 1);
         QVERIFY2(
-            made.err.contains(municipality + ", a municipality of Brussels, has no French name"),
+            made.err.contains(municipality + u", a municipality of Brussels, has no French name"),
             qPrintable(made.err));
         QVERIFY(!QFile::exists(output));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("postc-details.dat"))));
@@ -381,8 +382,8 @@ private slots:
     }
     void holdsTheRowsUsersLookFor() {
         QFETCH(QString, row);
-        QVERIFY(("\n" + contents(dataFolder + QStringLiteral("/postc.dat")))
-                    .contains("\n" + bytesOf(row) + "\r\n"));
+        const QByteArray file = "\n" + contents(dataFolder + QStringLiteral("/postc.dat"));
+        QVERIFY(file.contains(QByteArray("\n" + bytesOf(row) + "\r\n")));
     }
 
     // Every place and organisation of the list is there with its code and name.
@@ -569,48 +570,53 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QStringList>("municipality"); // in Dutch, French, German
         QTest::addColumn<QString>("province");
+        using namespace Qt::StringLiterals;
         const auto same = [](const char* name) { return QStringList(3, QString::fromUtf8(name)); };
         const std::tuple<const char*, QStringList, const char*> rows[] = {
             {"9130    Kallo", same("Beveren-Kruibeke-Zwijndrecht"), "OVL"},
             {"4607    Dalhem", same("Dalhem"), "LIE"},
-            {"1000    Bruxelles", {"Brussel", "Bruxelles", "Brüssel"}, "BRU"},
-            {"1000    Brussel", {"Brussel", "Bruxelles", "Brüssel"}, "BRU"},
-            {"1020    Laken", {"Brussel", "Bruxelles", "Brüssel"}, "BRU"},
-            {"1050    Elsene", {"Elsene", "Ixelles", "Ixelles"}, "BRU"},
-            {"1180    Uccle", {"Ukkel", "Uccle", "Uccle"}, "BRU"},
+            {"1000    Bruxelles", {u"Brussel"_s, u"Bruxelles"_s, u"Brüssel"_s}, "BRU"},
+            {"1000    Brussel", {u"Brussel"_s, u"Bruxelles"_s, u"Brüssel"_s}, "BRU"},
+            {"1020    Laken", {u"Brussel"_s, u"Bruxelles"_s, u"Brüssel"_s}, "BRU"},
+            {"1050    Elsene", {u"Elsene"_s, u"Ixelles"_s, u"Ixelles"_s}, "BRU"},
+            {"1180    Uccle", {u"Ukkel"_s, u"Uccle"_s, u"Uccle"_s}, "BRU"},
             {"1070    Anderlecht", same("Anderlecht"), "BRU"},
             {"1150    Sint-Pieters-Woluwe",
-             {"Sint-Pieters-Woluwe", "Woluwe-Saint-Pierre", "Woluwe-Saint-Pierre"},
+             {u"Sint-Pieters-Woluwe"_s, u"Woluwe-Saint-Pierre"_s, u"Woluwe-Saint-Pierre"_s},
              "BRU"},
             {"1640    Sint-Genesius-Rode",
-             {"Sint-Genesius-Rode", "Rhode-Saint-Genèse", "Sint-Genesius-Rode"},
+             {u"Sint-Genesius-Rode"_s, u"Rhode-Saint-Genèse"_s, u"Sint-Genesius-Rode"_s},
              "VBR"},
             {"1540    Pajottegem", same("Pajottegem"), "VBR"},
             {"9810    Nazareth", same("Nazareth-De Pinte"), "OVL"},
-            {"4020    Lüttich", {"Liège", "Liège", "Lüttich"}, "LIE"},
-            {"4000    Luik", {"Liège", "Liège", "Lüttich"}, "LIE"},
-            {"7700    Moeskroen", {"Moeskroen", "Mouscron", "Mouscron"}, "HAI"},
-            {"7711    Dottenijs", {"Moeskroen", "Mouscron", "Mouscron"}, "HAI"},
-            {"7780    Komen", {"Komen-Waasten", "Comines-Warneton", "Comines-Warneton"}, "HAI"},
-            {"7850    Edingen", {"Edingen", "Enghien", "Enghien"}, "HAI"},
-            {"7880    Vloesberg", {"Vloesberg", "Flobecq", "Flobecq"}, "HAI"},
-            {"4950    Weismes", {"Weismes", "Waimes", "Weismes"}, "LIE"},
-            {"4780    St. Vith", {"Sankt-Vith", "Saint-Vith", "Sankt-Vith"}, "LIE"},
-            {"4720    Kelmis", {"Kelmis", "La Calamine", "Kelmis"}, "LIE"},
+            {"4020    Lüttich", {u"Liège"_s, u"Liège"_s, u"Lüttich"_s}, "LIE"},
+            {"4000    Luik", {u"Liège"_s, u"Liège"_s, u"Lüttich"_s}, "LIE"},
+            {"7700    Moeskroen", {u"Moeskroen"_s, u"Mouscron"_s, u"Mouscron"_s}, "HAI"},
+            {"7711    Dottenijs", {u"Moeskroen"_s, u"Mouscron"_s, u"Mouscron"_s}, "HAI"},
+            {"7780    Komen",
+             {u"Komen-Waasten"_s, u"Comines-Warneton"_s, u"Comines-Warneton"_s},
+             "HAI"},
+            {"7850    Edingen", {u"Edingen"_s, u"Enghien"_s, u"Enghien"_s}, "HAI"},
+            {"7880    Vloesberg", {u"Vloesberg"_s, u"Flobecq"_s, u"Flobecq"_s}, "HAI"},
+            {"4950    Weismes", {u"Weismes"_s, u"Waimes"_s, u"Weismes"_s}, "LIE"},
+            {"4780    St. Vith", {u"Sankt-Vith"_s, u"Saint-Vith"_s, u"Sankt-Vith"_s}, "LIE"},
+            {"4720    Kelmis", {u"Kelmis"_s, u"La Calamine"_s, u"Kelmis"_s}, "LIE"},
             {"3670    Meeuwen-Gruitrode", same("Oudsbergen"), "LIM"},
             {"3945    Ham", same("Tessenderlo-Ham"), "LIM"},
             {"6687    Bertogne", same("Bastogne"), "LUX"},
-            {"3971    Bourg-Léopold", {"Leopoldsburg", "Bourg-Léopold", "Leopoldsburg"}, "LIM"},
-            {"8421    Le Coq", {"De Haan", "Le Coq", "De Haan"}, "WVL"},
+            {"3971    Bourg-Léopold",
+             {u"Leopoldsburg"_s, u"Bourg-Léopold"_s, u"Leopoldsburg"_s},
+             "LIM"},
+            {"8421    Le Coq", {u"De Haan"_s, u"Le Coq"_s, u"De Haan"_s}, "WVL"},
             {"1300    Wavre", same("Wavre"), "WBR"},
             {"7190    Écaussinnes", same("Écaussinnes"), "HAI"},
             {"5000    Namur", same("Namur"), "NAM"},
-            {"2000    Antwerpen", {"Antwerpen", "Anvers", "Antwerpen"}, "ANT"},
-            {"9000    Gent", {"Gent", "Gand", "Gent"}, "OVL"},
-            {"3000    Leuven", {"Leuven", "Louvain", "Löwen"}, "VBR"},
-            {"8000    Brugge", {"Brugge", "Bruges", "Brügge"}, "WVL"},
-            {"8400    Oostende", {"Oostende", "Ostende", "Ostende"}, "WVL"},
-            {"6700    Arlon", {"Arlon", "Arlon", "Arel"}, "LUX"},
+            {"2000    Antwerpen", {u"Antwerpen"_s, u"Anvers"_s, u"Antwerpen"_s}, "ANT"},
+            {"9000    Gent", {u"Gent"_s, u"Gand"_s, u"Gent"_s}, "OVL"},
+            {"3000    Leuven", {u"Leuven"_s, u"Louvain"_s, u"Löwen"_s}, "VBR"},
+            {"8000    Brugge", {u"Brugge"_s, u"Bruges"_s, u"Brügge"_s}, "WVL"},
+            {"8400    Oostende", {u"Oostende"_s, u"Ostende"_s, u"Ostende"_s}, "WVL"},
+            {"6700    Arlon", {u"Arlon"_s, u"Arlon"_s, u"Arel"_s}, "LUX"},
             {"0612    Sinterklaas", same("Sinterklaas"), "ORG"},
             {"1005    Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie",
              same("Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie"), "ORG"},

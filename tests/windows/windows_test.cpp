@@ -107,7 +107,7 @@ private:
 class WindowsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // The program's folder as the system reports it, in UTF-16: names outside Windows-1252
     // and blanks in it, with and without the data file.
     void programFolder_data() {
