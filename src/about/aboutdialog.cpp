@@ -265,10 +265,9 @@ void AboutDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-// The link is a plain label that answers the mouse here, not a QLabel link: a QLabel link
-// has no pressed colour (the address turns red while the button is down and blue again on
-// release), and it would draw the address in the palette's link colour and take the keyboard
-// focus, where the panel's address is reached by the mouse alone.
+// The address is a plain label that answers the mouse here rather than a QLabel link, whose
+// anchors have no pressed colour: the panel's address turns red while the button is held on
+// it and blue again on release, and opens only on a left click that ends on it.
 bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched != ui_->linkLabel) {
         return QDialog::eventFilter(watched, event);
