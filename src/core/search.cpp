@@ -66,6 +66,11 @@ bool nameBegins(std::string_view row, const Spellings& spellings) {
            });
 }
 
+// Whether the row has the code and its name begins with one of the name's spellings.
+bool hasCodeAndName(std::string_view row, std::string_view code, const Spellings& spellings) {
+    return !code.empty() && rowlayout::codeOf(row) == code && nameBegins(row, spellings);
+}
+
 } // namespace
 
 bool rowMatches(std::string_view row, SortOrder shown, std::string_view key) {
@@ -91,8 +96,7 @@ CodeAndName codeAndNameOf(std::string_view key) {
 }
 
 bool rowHasCodeAndName(std::string_view row, const CodeAndName& wanted) {
-    return !wanted.code.empty() && rowlayout::codeOf(row) == wanted.code &&
-           nameBegins(row, spellingsOf(wanted.name));
+    return hasCodeAndName(row, wanted.code, spellingsOf(wanted.name));
 }
 
 namespace {
@@ -225,10 +229,10 @@ int nextMatch(const PostcodeList& list, SortOrder shown, int current, std::strin
 }
 
 int nextCodeAndNameMatch(const PostcodeList& list, int current, const CodeAndName& wanted) {
+    // The spellings once, not for every row.
     const Spellings spellings = spellingsOf(wanted.name);
     return nextPlaceWhere(list, SortOrder::Name, current, [&](std::string_view row) {
-        return !wanted.code.empty() && rowlayout::codeOf(row) == wanted.code &&
-               nameBegins(row, spellings);
+        return hasCodeAndName(row, wanted.code, spellings);
     });
 }
 
