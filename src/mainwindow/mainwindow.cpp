@@ -21,7 +21,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -273,9 +272,7 @@ void MainWindow::createList() {
     placeList_ = new RowListView(centralWidget());
     placeList_->setObjectName(QStringLiteral("placeList"));
     placeList_->setAccessibleName(tr("Postcodes"));
-    // The row height a list box gives this font: its character cell and one pixel between
-    // rows (15 for Arial 12 px).
-    placeList_->setRowHeight(QFontMetrics(placeList_->font()).height() + 1);
+    // Its rows are as high as the text zoom makes them: 15 for Arial 12 px.
     placeList_->setModel(model_);
     connect(placeList_, &RowListView::textTyped, this, &MainWindow::typeIntoSearchBox);
 }
@@ -386,8 +383,8 @@ void MainWindow::announceCurrentRow() {
 
 void MainWindow::noteOutcome(const EnterOutcome& outcome, const QString& text, bool switched) {
     if (outcome.foundBy != FoundBy::Nothing) {
-        statusBar_->setNote(
-            model_->index(currentRow()).data(Qt::AccessibleDescriptionRole).toString());
+        // Also where the found row was current already, and the view said nothing.
+        noteCurrentPlace(placeList_->currentIndex());
         return;
     }
     if (outcome.miss == MissReason::NoRows) {
@@ -520,13 +517,10 @@ void MainWindow::dropNote() {
     }
     statusBar_->setNote({});
     // The note showed over the hint of the control under the pointer; that hint is back.
-    for (const QWidget* control : toolBar_->findChildren<QToolButton*>()) {
-        if (control->underMouse()) {
+    for (const QWidget* control : findChildren<QWidget*>()) {
+        if (control->underMouse() && !control->statusTip().isEmpty()) {
             statusBar_->showMessage(control->statusTip());
         }
-    }
-    if (searchBox_->underMouse()) {
-        statusBar_->showMessage(searchBox_->statusTip());
     }
 }
 

@@ -41,18 +41,6 @@ double pointsOf(const QFont& font) {
     return font.pixelSize() * 72.0 / dpi;
 }
 
-// The first of two equally near steps.
-int nearestStepTo(double pixels) {
-    int nearest = 0;
-    for (int step = 1; step < int(pixelSizes.size()); ++step) {
-        if (std::abs(pixelSizes[std::size_t(step)] - pixels) <
-            std::abs(pixelSizes[std::size_t(nearest)] - pixels)) {
-            nearest = step;
-        }
-    }
-    return nearest;
-}
-
 } // namespace
 
 int stepCount() {
@@ -63,15 +51,23 @@ int pixelSize(int step) {
     return pixelSizes.at(std::size_t(step));
 }
 
-int nearestStep(int pixels) {
-    return nearestStepTo(pixels);
+int nearestStep(double pixels) {
+    // The first of two equally near steps.
+    int nearest = 0;
+    for (int step = 1; step < int(pixelSizes.size()); ++step) {
+        if (std::abs(pixelSizes[std::size_t(step)] - pixels) <
+            std::abs(pixelSizes[std::size_t(nearest)] - pixels)) {
+            nearest = step;
+        }
+    }
+    return nearest;
 }
 
 int stepForDesktopPoints(double points) {
     if (!(points > largestUsualPoints)) {
         return 0;
     }
-    return nearestStepTo(pixelSize(0) * points / largestDesktopPoints);
+    return nearestStep(pixelSize(0) * points / largestDesktopPoints);
 }
 
 } // namespace textzoom

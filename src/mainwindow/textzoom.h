@@ -23,7 +23,7 @@ int stepCount();
 // The text's height in pixels at a step, which must be one of them.
 int pixelSize(int step);
 // The step whose size is nearest to a size in pixels.
-int nearestStep(int pixels);
+int nearestStep(double pixels);
 // The step that matches the desktop's own text, given in points. Desktops come with 9 to 11
 // points (Windows 9, KDE 10, GNOME 11), and Qt falls back on 12 where a platform names no
 // font; all of these are usual and keep the normal size, Arial at 12 pixels (about 9 points).
