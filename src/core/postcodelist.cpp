@@ -43,10 +43,17 @@ std::array<char, rowlayout::nameColumn> headOf(std::size_t code) {
     return head;
 }
 
-// Whether the rows stand in name order, as the data file keeps them.
+// Whether the rows stand in name order, as the data file keeps them, so that the rows of each
+// code stand in name order: by the letters of their names, and rows with the same letters
+// either of different codes, in any order (the generator puts the municipality that bears a
+// name first), or in the order of compareNameOrder.
 bool inNameOrder(const RowStore& rows) {
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        if (compareNameOrder(rows[i - 1], rows[i]) > 0) {
+        const int letters =
+            collation::compareLetters(rowlayout::nameOf(rows[i - 1]), rowlayout::nameOf(rows[i]));
+        if (letters > 0 ||
+            (letters == 0 && rowlayout::codeOf(rows[i - 1]) == rowlayout::codeOf(rows[i]) &&
+             compareNameOrder(rows[i - 1], rows[i]) > 0)) {
             return false;
         }
     }

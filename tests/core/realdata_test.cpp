@@ -1,5 +1,6 @@
 #include "core/collation.h"
 #include "core/datafile.h"
+#include "core/placedetails.h"
 #include "core/rowlayout.h"
 #include "testsupport.h"
 
@@ -49,12 +50,43 @@ TEST(ShippedData, LoadsWellFormedRows) {
     }
 }
 
-TEST(ShippedData, IsInNameOrder) {
+// By name; among rows of one name, those of the municipality that bears it (in one of its
+// languages) first, then by postcode: 9300 Aalst, the city, before 3800 Aalst, a village of
+// Sint-Truiden.
+TEST(ShippedData, IsInNameOrderTheMunicipalityFirstAmongOneName) {
     const RowStore rows = shippedRows();
+    const DetailsTable details = loadDetailsFile(detailsFilePath(shippedFile().parent_path()));
+    const auto bearsItsName = [&](std::string_view row) {
+        const PlaceDetails* found = details.find(row);
+        EXPECT_NE(found, nullptr) << row;
+        return found &&
+               std::any_of(found->municipality.begin(), found->municipality.end(),
+                           [&](const std::string& name) {
+                               return collation::compareLetters(rowlayout::nameOf(row), name) == 0;
+                           });
+    };
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_LT(compareNameOrder(rows[i - 1], rows[i]), 0)
-            << "rows " << i - 1 << " and " << i << ": '" << rows[i - 1] << "', '" << rows[i] << "'";
+        const std::string_view a = rows[i - 1];
+        const std::string_view b = rows[i];
+        SCOPED_TRACE("rows " + std::to_string(i - 1) + " and " + std::to_string(i) + ": '" +
+                     std::string(a) + "', '" + std::string(b) + "'");
+        const int byName = collation::compareLetters(rowlayout::nameOf(a), rowlayout::nameOf(b));
+        ASSERT_LE(byName, 0);
+        if (byName == 0 && bearsItsName(a) == bearsItsName(b)) {
+            EXPECT_LT(compareNameOrder(a, b), 0);
+        } else if (byName == 0) {
+            EXPECT_TRUE(bearsItsName(a));
+        }
     }
+    // Aalst: the city's four codes, then the village.
+    std::vector<std::string> aalst;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rowlayout::nameOf(rows[i]) == "Aalst") {
+            aalst.emplace_back(rows[i]);
+        }
+    }
+    EXPECT_EQ(aalst, (std::vector<std::string>{"9300    Aalst", "9308    Aalst", "9310    Aalst",
+                                               "9320    Aalst", "3800    Aalst"}));
 }
 
 // The blemishes that the old table had: control characters, stray quotes, names doubled.

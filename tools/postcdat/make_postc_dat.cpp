@@ -9,9 +9,10 @@
 // other national languages, with the languages that use them. --written-names,
 // --former-municipalities and --other-names name other files. Each row of the data file is the
 // four-digit code, four blanks and the name, in Windows-1252, ending in CR LF, and the rows stand
-// in name order. postc-details.dat, beside the data file, gives each row its main municipality in
-// Dutch, French and German and its province (see core/placedetails.h). Both files are written aside
-// and put in place only when whole, so a failure leaves them as they were.
+// in name order, the rows of one name with the municipality that bears it first. postc-details.dat,
+// beside the data file, gives each row its main municipality in Dutch, French and German and its
+// province (see core/placedetails.h). Both files are written aside and put in place only when
+// whole, so a failure leaves them as they were.
 
 #include "postcodesheet.h"
 #include "postcodetable.h"
@@ -57,6 +58,28 @@ std::string editionOf(const QString& spreadsheet) {
                          ": no edition in the name (bpost names it zipcodes_num_nl_YYYY.xls)");
     }
     return edition.toStdString();
+}
+
+// Whether the row names its own municipality, in one of its languages: 9300 Aalst does, 3800
+// Aalst (a place of Sint-Truiden) does not.
+bool bearsMunicipalityName(const TableRow& row) {
+    return std::any_of(row.names.begin(), row.names.end(), [&](const std::string& name) {
+        return kalvoro::collation::compareLetters(row.name, name) == 0;
+    });
+}
+
+// Name order: by the name, and among rows of the same name the rows of the municipality that
+// bears it first, so that a search by the name finds the town before a village of that name
+// elsewhere (9300 Aalst before 3800 Aalst); else in the order of their codes.
+bool nameOrderBefore(const std::string& rowA, const TableRow& a, const std::string& rowB,
+                     const TableRow& b) {
+    if (kalvoro::collation::compareLetters(a.name, b.name) == 0) {
+        const bool bearsA = bearsMunicipalityName(a);
+        if (bearsA != bearsMunicipalityName(b)) {
+            return bearsA;
+        }
+    }
+    return kalvoro::compareNameOrder(rowA, rowB) < 0;
 }
 
 void save(const QString& path, const std::string& bytes, QSaveFile& file) {
@@ -131,7 +154,7 @@ int main(int argc, char** argv) {
             ++counts[static_cast<int>(row.kind)];
         }
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-            return kalvoro::compareNameOrder(a.first, b.first) < 0;
+            return nameOrderBefore(a.first, *a.second, b.first, *b.second);
         });
         for (std::size_t i = 1; i < rows.size(); ++i) {
             if (rows[i].first == rows[i - 1].first) {
