@@ -60,7 +60,8 @@ bool nearestAffordable(const std::vector<std::string>& rows) {
 // it.)
 void checkSearches(const PostcodeList& list, std::string_view typed,
                    const std::vector<std::string>& fileOrder,
-                   const std::vector<std::string>& postcodeOrder, bool withNearest) {
+                   const std::vector<std::string>& postcodeOrder, bool withNearest,
+                   const ReaderRanks& ranks) {
     const std::string key = searchKeyFor(typed);
     check(key == reference::keyFor(typed), "the key differs from the model's");
     check((orderFor(key) == SortOrder::Postcode) == reference::asksForPostcodeOrder(key),
@@ -84,8 +85,9 @@ void checkSearches(const PostcodeList& list, std::string_view typed,
                 if (!nearestHere) {
                     got.nearest = {};
                 }
-                const reference::Outcome expected = reference::enter(
-                    fileOrder, postcodeOrder, byPostcode, current, typed, offered, nearestHere);
+                const reference::Outcome expected =
+                    reference::enter(fileOrder, postcodeOrder, byPostcode, current, typed, offered,
+                                     nearestHere, ranks);
                 check(got.searched == expected.searched &&
                           (got.order == SortOrder::Postcode) == expected.postcodeOrder,
                       "Enter searched or ordered otherwise than the model");
@@ -135,6 +137,9 @@ std::vector<std::string> keysFor(std::string_view bytes, const std::vector<std::
                 }
                 // As a row is copied: the code, a blank and the name.
                 keys.push_back(row.substr(0, 4) + " " + row.substr(8, 1 + choice % 10));
+                // Pasted the other way round, or within an address.
+                keys.push_back(row.substr(8) + (choice & 8 ? "\t" : " ") + row.substr(0, 4));
+                keys.push_back("Kerkstraat 1, " + row.substr(0, 4) + " " + row.substr(8));
                 // A later word of the name, hyphens as blanks, blanks around it.
                 const std::size_t word = row.find_first_of(" -'.", 9);
                 if (word != std::string::npos) {
@@ -190,7 +195,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeMemoryFile(bytes);
     std::optional<RowStore> loaded = loadDataFile(memoryFilePath());
     check(loaded.has_value(), "the loader refused a readable regular file");
-    const PostcodeList list(std::move(*loaded));
+    PostcodeList list(std::move(*loaded));
+    // Readers' ranks for the nearest name's ties, made up from the rows themselves.
+    ReaderRanks ranks;
+    for (const std::string& row : expected) {
+        ranks.push_back(static_cast<std::uint8_t>(row.size() % 3));
+    }
+    list.setReaderRanks(ranks);
     check(rowsIn(list, SortOrder::Name) == expected, "the loaded rows are not the file's rows");
 
     // Postcode order as the model sorts, for the rows as they come and in name order (where the
@@ -211,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool withNearest = nearestAffordable(expected);
     for (const std::string& key : keysFor(bytes, expected)) {
-        checkSearches(list, key, expected, sorted, withNearest);
+        checkSearches(list, key, expected, sorted, withNearest, ranks);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "core/search.h"
 
 #include <string>
+#include <vector>
 
 namespace kalvoro {
 
@@ -70,6 +71,16 @@ EnterOutcome enterStep(const PostcodeList& list, SortOrder shown, int current,
     }
     outcome.foundBy = foundByName(list, outcome.current, key);
     if (outcome.foundBy != FoundBy::Nothing) {
+        return outcome;
+    }
+    // A postcode and a name apart, as pasted the other way round or from an address.
+    const std::vector<CodeAndNames> held = codesAndNamesIn(key);
+    if (const int apart = nextHeldRow(list, outcome.current, held); apart >= 0) {
+        outcome.current = apart;
+    }
+    if (outcome.current >= 0 && outcome.current < static_cast<int>(list.size()) &&
+        rowHeldIn(list.rows()[static_cast<std::size_t>(outcome.current)], held)) {
+        outcome.foundBy = FoundBy::PostcodeAndNameApart;
         return outcome;
     }
     if (key.size() > 4 && key.find_first_not_of("0123456789") == std::string::npos) {

@@ -10,12 +10,14 @@ namespace kalvoro {
 
 // How Enter found the row it went to.
 enum class FoundBy {
-    Nothing,         // no row: the current one stays
-    Postcode,        // the beginning of a postcode (the list in postcode order)
-    NameStart,       // the beginning of a name
-    LaterWord,       // a word of a name after its first ("neuve": Louvain-la-Neuve)
-    PostcodeAndName, // a postcode and a name, as a row is copied ("9000 gent")
-    NearestName,     // the name nearest to a text that finds nothing, on the second Enter
+    Nothing,              // no row: the current one stays
+    Postcode,             // the beginning of a postcode (the list in postcode order)
+    NameStart,            // the beginning of a name
+    LaterWord,            // a word of a name after its first ("neuve": Louvain-la-Neuve)
+    PostcodeAndName,      // a postcode and a name, as a row is copied ("9000 gent")
+    PostcodeAndNameApart, // a postcode and a name apart in a text that finds nothing else,
+                          // as pasted the other way round or from an address ("kortrijk 8500")
+    NearestName,          // the name nearest to a text that finds nothing, on the second Enter
 };
 
 // Why Enter found nothing, where there is more to say than that.

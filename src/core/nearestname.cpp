@@ -11,8 +11,8 @@
 #include <vector>
 
 // The slips are counted with the usual table of edit distances (the key down, the name's
-// characters across, two neighbours swapped counting as one slip), one column a character of
-// the name. Two plain savings make a million names cheap:
+// characters across, two neighbours swapped counting as one slip, a slip in the first character
+// as two), one column a character of the name. Two plain savings make a million names cheap:
 // - Names come in name order, so a name mostly begins as the one before it did: the columns of
 //   the bytes both share are kept, and only the rest of the name is counted.
 // - Once two neighbouring columns hold nothing within the limit, no later column can, and the
@@ -27,9 +27,9 @@ public:
     explicit SlipCounter(std::string_view key) : key_(key), height_(key.size() + 1) {
         cells_.resize(height_);
         for (std::size_t i = 0; i < height_; ++i) {
-            cells_[i] = static_cast<int>(i);
+            cells_[i] = beyondFirst(i);
         }
-        columns_.push_back({0, false, '\0', static_cast<int>(key.size()), 0});
+        columns_.push_back({0, false, '\0', beyondFirst(key.size()), 0});
     }
 
     // The slips from the key to the text, or none when every beginning of it is further than
@@ -87,6 +87,12 @@ private:
 
     int* cellsOf(std::size_t column) { return cells_.data() + column * height_; }
 
+    // The slips of `count` characters missing or too many from the start: the first of them
+    // is a slip in the first character.
+    static int beyondFirst(std::size_t count) {
+        return count == 0 ? 0 : static_cast<int>(count) - 1 + firstCharacterSlip;
+    }
+
     void add(char c, std::size_t readTo, bool afterSeparator) {
         const std::size_t j = columns_.size();
         if (cells_.size() < (j + 1) * height_) {
@@ -96,13 +102,16 @@ private:
         const int* before = cellsOf(j - 1);
         const int* twoBefore = j >= 2 ? cellsOf(j - 2) : nullptr;
         const char previous = columns_.back().character;
-        cell[0] = static_cast<int>(j);
+        cell[0] = beyondFirst(j);
         int least = cell[0];
+        // A wrong first character, or the first two swapped, is a slip in the first character.
+        const int wrong = j == 1 ? firstCharacterSlip : 1;
+        const int swapped = j == 2 ? firstCharacterSlip : 1;
         for (std::size_t i = 1; i < height_; ++i) {
-            int slips = std::min(
-                {before[i] + 1, cell[i - 1] + 1, before[i - 1] + (key_[i - 1] != c ? 1 : 0)});
+            int slips = std::min({before[i] + 1, cell[i - 1] + 1,
+                                  before[i - 1] + (key_[i - 1] != c ? (i == 1 ? wrong : 1) : 0)});
             if (twoBefore && i >= 2 && key_[i - 1] == previous && key_[i - 2] == c) {
-                slips = std::min(slips, twoBefore[i - 2] + 1);
+                slips = std::min(slips, twoBefore[i - 2] + (i == 2 ? swapped : 1));
             }
             cell[i] = slips;
             least = std::min(least, slips);
@@ -136,8 +145,10 @@ NearestName nearestName(const PostcodeList& list, std::string_view key) {
         return best;
     }
     const int allowed = slipsAllowed(key.size());
-    const auto rankOf = [](const Slips& slips, bool laterWord, int row) {
-        return std::make_tuple(slips.toStart, slips.toWhole, laterWord, row);
+    const auto rankOf = [&list](const Slips& slips, bool laterWord, int row) {
+        return std::make_tuple(slips.toStart, !isWholeName(slips, laterWord),
+                               list.readerRankOf(static_cast<std::size_t>(row)), slips.toWhole,
+                               laterWord, row);
     };
     const auto consider = [&](const std::optional<Slips>& slips, bool laterWord, int row) {
         if (slips && (best.row < 0 || rankOf(*slips, laterWord, row) <

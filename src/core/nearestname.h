@@ -7,8 +7,10 @@
 
 // The name nearest to a text that finds nothing, counted in slips: a character missing, one
 // too many, one wrong, or two neighbouring characters swapped ("hasslet" is one slip from
-// Hasselt). The text may stop before the name does ("charelr" is one slip from the start of
-// Charleroi), and it is read as the search reads it, folded.
+// Hasselt). A slip in the first character counts as two, since people seldom get the first
+// letter of a name wrong ("koln" is not one slip from Olne but three). The text may stop
+// before the name does ("charelr" is one slip from the start of Charleroi), and it is read as
+// the search reads it, folded.
 namespace kalvoro {
 
 // The keys that may have a nearest name, by length: from four characters, and no longer than
@@ -21,23 +23,37 @@ constexpr int slipsAllowed(std::size_t keyLength) {
     return static_cast<int>(keyLength / 4);
 }
 
+// The cost of a slip in the key's or the name's first character.
+constexpr int firstCharacterSlip = 2;
+
 // Where a key stands from a name.
 struct Slips {
     int toStart = 0; // from the nearest beginning of the name (the key may stop early)
     int toWhole = 0; // from the whole name, the rest of it counted as missing characters
 };
 
+// Whether the key is the whole name with its slips, not only a beginning of it or of a later
+// word: "laen" is the whole of Laken with one slip, and only a beginning of Landen.
+constexpr bool isWholeName(const Slips& slips, bool laterWord) {
+    return !laterWord && slips.toWhole == slips.toStart;
+}
+
+// What the nearest name is: its row and how far the key stands from it, to be weighed against
+// other answers to the same miss.
 struct NearestName {
-    int row = -1; // -1: no name is near enough
-    Slips slips;
+    int row = -1;           // -1: no name is near enough
+    Slips slips;            // slips.toStart is the count that decides
     bool laterWord = false; // found by a word of the name after its first
 };
 
 // The row whose name, or a later word of it, is the fewest slips from the key (at most
-// slipsAllowed); among equally near ones the one whose whole name is nearest, then a name
-// before a later word, then the first in name order. The key's spellings count (spellingsOf),
-// the fewest slips of any of them. A key of fewer than four characters or more than 64, or a
-// postcode (at most four digits), has no nearest name.
+// slipsAllowed). Equally near are names as many slips away, whose whole name the key is, or
+// not (isWholeName): "laen" names Laken before Landen. Among those, the name a reader most
+// likely means: first the lowest of the list's reader ranks (a main municipality's name in the
+// reader's language, then in another language: PostcodeList::setReaderRanks), then the one
+// whose whole name is nearest, then a name before a later word, then the first in name order. The
+// key's spellings count (spellingsOf), the fewest slips of any of them. A key of fewer than four
+// characters or more than 64, or a postcode (at most four digits), has no nearest name.
 NearestName nearestName(const PostcodeList& list, std::string_view key);
 
 } // namespace kalvoro

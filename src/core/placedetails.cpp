@@ -2,6 +2,7 @@
 
 #include "core/datafile.h"
 #include "core/rowlayout.h"
+#include "core/searchfold.h"
 
 #include <algorithm>
 #include <array>
@@ -138,6 +139,28 @@ std::vector<std::uint8_t> mainPlaceRanks(const RowStore& rows, const DetailsTabl
             ranks[i] = 0;
         } else if (name == found->officialMunicipality()) {
             ranks[i] = 1;
+        }
+    }
+    return ranks;
+}
+
+std::vector<std::uint8_t> readerRanks(const RowStore& rows, const DetailsTable& details,
+                                      Language language) {
+    if (details.empty()) {
+        return {};
+    }
+    std::vector<std::uint8_t> ranks(rows.size(), 2);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PlaceDetails* found = details.find(rows[i]);
+        if (!found || found->province == Province::Organisation) {
+            continue;
+        }
+        const std::string name = searchfold::folded(rowlayout::nameOf(rows[i]));
+        for (std::size_t in = 0; in < languageCount; ++in) {
+            if (name == searchfold::folded(found->municipality[in])) {
+                const bool readersOwn = static_cast<Language>(in) == language;
+                ranks[i] = std::min<std::uint8_t>(ranks[i], readersOwn ? 0 : 1);
+            }
         }
     }
     return ranks;

@@ -85,6 +85,14 @@ private:
 std::vector<std::uint8_t> mainPlaceRanks(const RowStore& rows, const DetailsTable& details,
                                          Language language);
 
+// How likely a reader of a language means each row's name, by row number, for choosing among
+// names a mistyped text is equally near to: 0 for a main municipality's name in that language
+// ("Brugge" in Dutch, "Bruges" in French, and "Brugge" in German, whose Brügge the search reads
+// alike), 1 for a municipality's name in another language, 2 for any other row (a place, and
+// rows without details). Names count as the search reads them. Without any details, no ranks.
+std::vector<std::uint8_t> readerRanks(const RowStore& rows, const DetailsTable& details,
+                                      Language language);
+
 // The details file beside the data file (postc-details.dat in the same folder); an empty
 // table when it is missing or unreadable.
 std::filesystem::path detailsFilePath(const std::filesystem::path& folder);

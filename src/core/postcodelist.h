@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kalvoro {
@@ -27,6 +28,11 @@ using PostcodeRanks = std::vector<std::uint8_t>;
 RowOrder postcodeOrder(const RowStore& rows, const PostcodeRanks& ranks = {});
 
 enum class SortOrder { Name, Postcode };
+
+// How likely a reader means each row's name, by row number, lowest first, for choosing among
+// names a text is equally near to (see readerRanks in placedetails.h). No ranks: every row
+// ranks alike.
+using ReaderRanks = std::vector<std::uint8_t>;
 
 // Where a later word of a row's name begins: the row, the byte of the row, and the first
 // character the word folds to, which tells most words from a search key without reading the
@@ -60,6 +66,13 @@ public:
     // The ranks of the rows within their postcodes, for postcode order from now on.
     void setPostcodeRanks(PostcodeRanks ranks);
 
+    // How likely a reader means each row's name, for the nearest name's ties.
+    void setReaderRanks(ReaderRanks ranks) { readerRanks_ = std::move(ranks); }
+    // The rank of a row; every row ranks alike without ranks.
+    std::uint8_t readerRankOf(std::size_t row) const {
+        return row < readerRanks_.size() ? readerRanks_[row] : 0;
+    }
+
     // Every later word of every name (searchfold::laterWordStarts), in file order: a search
     // that finds no name beginning with its text looks at these alone, not at every byte of
     // every name again. Made the first time it is asked for, and kept.
@@ -74,6 +87,7 @@ private:
     RowStore rows_;
     mutable std::optional<RowOrder> fileOrder_; // made when first asked for
     PostcodeRanks postcodeRanks_;
+    ReaderRanks readerRanks_;
     mutable std::optional<RowOrder> postcodeOrder_;
     mutable std::optional<std::vector<WordStart>> laterWords_;
     mutable std::optional<std::vector<char>> firstLetters_;

@@ -99,6 +99,61 @@ bool rowHasCodeAndName(std::string_view row, const CodeAndName& wanted) {
     return hasCodeAndName(row, wanted.code, spellingsOf(wanted.name));
 }
 
+std::vector<CodeAndNames> codesAndNamesIn(std::string_view key) {
+    std::vector<std::string_view> words;
+    constexpr std::string_view parts = " ,;:/()\"";
+    for (std::size_t at = key.find_first_not_of(parts); at != std::string_view::npos;) {
+        const std::size_t end = std::min(key.find_first_of(parts, at), key.size());
+        words.push_back(key.substr(at, end - at));
+        at = key.find_first_not_of(parts, end);
+    }
+    // The words from `first` to `last` - 1, joined as the search reads a name.
+    const auto run = [&words](std::size_t first, std::size_t last) {
+        std::string joined;
+        for (std::size_t w = first; w < last; ++w) {
+            if (w > first) {
+                joined += ' ';
+            }
+            joined += words[w];
+        }
+        return joined;
+    };
+    std::vector<CodeAndNames> held;
+    for (std::size_t c = 0; c < words.size(); ++c) {
+        if (words[c].size() != rowlayout::codeLength || !isNumericKey(words[c])) {
+            continue;
+        }
+        CodeAndNames found{std::string(words[c]), {}};
+        for (const auto& [from, to] :
+             {std::pair{std::size_t{0}, c}, std::pair{c + 1, words.size()}}) {
+            for (std::size_t first = from; first < to; ++first) {
+                for (std::size_t last = first + 1; last <= to; ++last) {
+                    for (std::string& spelling : spellingsOf(run(first, last))) {
+                        found.names.push_back(std::move(spelling));
+                    }
+                }
+            }
+        }
+        if (!found.names.empty()) {
+            held.push_back(std::move(found));
+        }
+    }
+    return held;
+}
+
+bool rowHeldIn(std::string_view row, const std::vector<CodeAndNames>& held) {
+    if (row.size() < rowlayout::nameColumn) {
+        return false;
+    }
+    const std::string_view name = rowlayout::nameOf(row);
+    return std::any_of(held.begin(), held.end(), [&](const CodeAndNames& one) {
+        return rowlayout::codeOf(row) == one.code &&
+               std::any_of(one.names.begin(), one.names.end(), [&](const std::string& wanted) {
+                   return searchfold::readsAs(name, wanted);
+               });
+    });
+}
+
 namespace {
 
 // The next place after `current` among the places first to last - 1, going round and leaving
@@ -234,6 +289,14 @@ int nextCodeAndNameMatch(const PostcodeList& list, int current, const CodeAndNam
     return nextPlaceWhere(list, SortOrder::Name, current, [&](std::string_view row) {
         return hasCodeAndName(row, wanted.code, spellings);
     });
+}
+
+int nextHeldRow(const PostcodeList& list, int current, const std::vector<CodeAndNames>& held) {
+    if (held.empty()) {
+        return -1;
+    }
+    return nextPlaceWhere(list, SortOrder::Name, current,
+                          [&](std::string_view row) { return rowHeldIn(row, held); });
 }
 
 } // namespace kalvoro

@@ -43,6 +43,21 @@ CodeAndName codeAndNameOf(std::string_view key);
 // Whether a row has the code and its name begins with the name, in any spelling.
 bool rowHasCodeAndName(std::string_view row, const CodeAndName& wanted);
 
+// The postcodes and names that a key holds apart, in another order or among other words, as a
+// row or an address is pasted from elsewhere ("kortrijk 8500", "kerkstraat 1, 9000 gent"):
+// each word of four digits, with every run of the key's other words on one side of it, in
+// each of the run's spellings. Commas, semicolons, colons, slashes, brackets and double quotes
+// part words here as blanks do.
+struct CodeAndNames {
+    std::string code;
+    std::vector<std::string> names;
+};
+std::vector<CodeAndNames> codesAndNamesIn(std::string_view key);
+
+// Whether a row has one of the codes and its whole name is one of that code's names, as the
+// search reads them.
+bool rowHeldIn(std::string_view row, const std::vector<CodeAndNames>& held);
+
 // The place in the order shown of the row that Enter goes to from place `current` (-1: none):
 // the next row after it that matches, going round past the end and leaving out `current`
 // itself. In name order, when no row's name begins with the key, the next row where a later
@@ -52,5 +67,9 @@ int nextMatch(const PostcodeList& list, SortOrder shown, int current, std::strin
 // The place in name order of the next row after place `current` (-1: none) that has the code
 // and whose name begins with the name, going round and leaving out `current`; -1 when none has.
 int nextCodeAndNameMatch(const PostcodeList& list, int current, const CodeAndName& wanted);
+
+// The place in name order of the next row after place `current` (-1: none) that the key holds
+// apart (codesAndNamesIn, rowHeldIn), going round and leaving out `current`; -1 when none is.
+int nextHeldRow(const PostcodeList& list, int current, const std::vector<CodeAndNames>& held);
 
 } // namespace kalvoro

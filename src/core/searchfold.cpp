@@ -84,4 +84,34 @@ bool laterWordBeginsWith(std::string_view text, std::string_view key) {
     return false;
 }
 
+bool readsAs(std::string_view text, std::string_view key) {
+    std::size_t matched = 0;
+    bool afterSeparator = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const detail::ByteFold& f = detail::foldOf(text[at]);
+        // As in beginsWith: an umlaut typed as its letter and "e", else as its plain letter.
+        if (f.umlaut && matched + 1 < key.size() && key[matched] == f.first &&
+            key[matched + 1] == 'e' && readsAs(text.substr(at + 1), key.substr(matched + 2))) {
+            return true;
+        }
+        if (f.separator) {
+            if (afterSeparator) {
+                continue;
+            }
+            afterSeparator = true;
+        } else if (f.length == 0) {
+            continue;
+        } else {
+            afterSeparator = false;
+        }
+        if (matched == key.size() || key[matched++] != f.first) {
+            return false;
+        }
+        if (f.length == 2 && (matched == key.size() || key[matched++] != f.second)) {
+            return false;
+        }
+    }
+    return matched == key.size();
+}
+
 } // namespace kalvoro::searchfold

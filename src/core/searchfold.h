@@ -40,6 +40,10 @@ std::string keyFor(std::string_view typed);
 // matching "ae", "oe" or "ue" too. (Inline, below: the search asks it of every row.)
 bool beginsWith(std::string_view text, std::string_view key);
 
+// Whether the whole text, folded, is the key (a folded text), an ä, ö or ü of the text
+// matching "ae", "oe" or "ue" too: beginsWith with nothing of the text left over.
+bool readsAs(std::string_view text, std::string_view key);
+
 // Where the words of a text after its first begin. A word begins after a blank, a hyphen, an
 // apostrophe or a dot: "Louvain-la-Neuve" has the later words "la" and "Neuve",
 // "'s-Gravenvoeren" has "Gravenvoeren", "Fontaine-l'Évêque" has "l'Évêque" and "Évêque".

@@ -23,6 +23,7 @@ void RowListModel::setRows(PostcodeList rows) {
     beginResetModel();
     list_ = std::move(rows);
     list_.setPostcodeRanks(mainPlaceRanks(list_.rows(), details_, language_));
+    list_.setReaderRanks(readerRanks(list_.rows(), details_, language_));
     order_ = SortOrder::Name;
     endResetModel();
 }
@@ -48,6 +49,7 @@ void RowListModel::setLanguage(Language language) {
 }
 
 void RowListModel::rankRows() {
+    list_.setReaderRanks(readerRanks(list_.rows(), details_, language_));
     if (order_ == SortOrder::Postcode) {
         beginResetModel();
         list_.setPostcodeRanks(mainPlaceRanks(list_.rows(), details_, language_));

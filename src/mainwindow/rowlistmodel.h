@@ -32,7 +32,8 @@ public:
     // municipality as the language names it, then its official name (mainPlaceRanks).
     void setDetails(DetailsTable details);
 
-    // The language that names the municipalities (Dutch unless told).
+    // The language that names the municipalities (Dutch unless told), and whose names the
+    // nearest name prefers.
     void setLanguage(Language language);
 
     // Shows the rows in the given order. A change of order resets the model: views forget
@@ -62,8 +63,8 @@ private:
     // The row's tool tip: the whole row as a person reads it ("9130 Kallo") and its details
     // below it, as rich text.
     QString toolTipAt(int place) const;
-    // Gives the list the ranks of the details and the language; a list in postcode order is
-    // shown again from its top.
+    // Gives the list the ranks of the details and the language, for postcode order and for
+    // the nearest name; a list in postcode order is shown again from its top.
     void rankRows();
 
     PostcodeList list_;

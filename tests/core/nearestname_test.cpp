@@ -5,6 +5,7 @@
 #include "core/datafile.h"
 #include "core/enterstep.h"
 #include "core/nearestname.h"
+#include "core/placedetails.h"
 #include "core/rowlayout.h"
 #include "core/search.h"
 #include "reference.h"
@@ -71,6 +72,17 @@ const SlipCase slipCases[] = {
     {"EightCharactersTwoSlips", "charelori", 2},
     {"ElevenCharactersNotThree", "chralreoix", -1},
     {"TwentyCharactersFive", "sint-joost-ten-noode", 10},
+    // A slip in the first character counts as two: wrong, missing, one too many before it, or
+    // the first two swapped. Seven characters allow one slip, so none of these is near enough;
+    // eight allow two.
+    {"FirstLetterWrong", "gasselt", -1},
+    {"FirstLetterMissing", "asselt", -1},
+    {"OneTooManyBeforeTheFirst", "xhasselt", 3},
+    {"OneTooManyBeforeTheFirstAndAnother", "xhasseltt", -1},
+    {"FirstTwoSwapped", "ahsselt", -1},
+    {"SecondLetterWrongIsOne", "hesselt", 3},
+    {"FirstLetterOfALaterWordWrong", "meuve", -1},
+    {"FirstLetterWrongInEightCharacters", "nechelen", 5},
     // Ties: the nearest whole name, then a name before a later word, then name order.
     {"WholeNameBreaksTheTie", "brussle", 1},
     // Texts that have no nearest name.
@@ -98,6 +110,97 @@ TEST(NearestName, TiesGoToANameThenToTheFirst) {
     const std::vector<std::string> words = {"1000    Bois-Vagne", "2000    Haut-Vagne"};
     EXPECT_EQ(nearestName(test::Session(words).list, "vagme").row, 0);
     EXPECT_TRUE(nearestName(session.list, "vagme").laterWord == false);
+}
+
+// Among names equally near, the name a reader means: a main municipality's name in the
+// reader's language (rank 0), then in another language (1), then the rest (2); only then the
+// nearest whole name, a name before a later word, and name order. A nearer name still wins.
+TEST(NearestName, TiesGoToTheNameTheReaderMeans) {
+    struct Row {
+        std::string row;
+        std::uint8_t rank;
+    };
+    const struct {
+        const char* why;
+        std::vector<Row> rows; // in name order
+        std::string typed;
+        int row;
+    } cases[] = {
+        {"a village before the town, nl: kortijk",
+         {{"3890    Kortijs", 2}, {"8500    Kortrijk", 0}},
+         "kortijk",
+         1},
+        {"the other language's name first, nl: brugee",
+         {{"8000    Bruges", 1}, {"8000    Brugge", 0}},
+         "brugee",
+         1},
+        {"the same in French names Bruges",
+         {{"8000    Bruges", 0}, {"8000    Brugge", 1}},
+         "brugee",
+         0},
+        {"a whole name nearer, fr: molenbek",
+         {{"1080    Molenbeek-Saint-Jean", 0},
+          {"3461    Molenbeek-Wersbeek", 2},
+          {"1080    Sint-Jans-Molenbeek", 1}},
+         "molenbek",
+         0},
+        {"the same in Dutch names Sint-Jans-Molenbeek by its later word",
+         {{"1080    Molenbeek-Saint-Jean", 1},
+          {"3461    Molenbeek-Wersbeek", 2},
+          {"1080    Sint-Jans-Molenbeek", 0}},
+         "molenbek",
+         2},
+        {"another language's municipality before a place",
+         {{"1000    Aaxen", 2}, {"1000    Aaxon", 1}},
+         "aaxin",
+         1},
+        {"the whole name before a municipality the text only begins: laen",
+         {{"1020    Laken", 2}, {"3400    Landen", 0}},
+         "laen",
+         0},
+        {"the whole name before a municipality it begins: ottinies",
+         {{"1340    Ottignies", 2}, {"1340    Ottignies-Louvain-la-Neuve", 0}},
+         "ottinies",
+         0},
+        {"the whole name before a later word: tily",
+         {{"6110    Montigny-le-Tilleul", 0}, {"1495    Tilly", 2}},
+         "tily",
+         1},
+        {"alike ranks: the present order",
+         {{"1000    Aaxen", 2}, {"1000    Aaxon", 2}},
+         "aaxin",
+         0},
+        {"no rank outweighs a slip",
+         {{"3000    Louvain", 0}, {"3001    Louvainx", 2}},
+         "louvainx",
+         1},
+        {"the first letter is two slips, fr: louvin",
+         {{"5660    Couvin", 2}, {"3000    Louvain", 0}},
+         "louvin",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> rows;
+        ReaderRanks ranks;
+        for (const Row& row : c.rows) {
+            rows.push_back(row.row);
+            ranks.push_back(row.rank);
+        }
+        test::Session session(rows);
+        session.list.setReaderRanks(ranks);
+        EXPECT_EQ(nearestName(session.list, c.typed).row, c.row);
+        EXPECT_EQ(reference::nearestName(rows, c.typed, ranks), c.row);
+    }
+}
+
+// The nearest name keeps its slips, for weighing against other answers to the same miss.
+TEST(NearestName, SaysHowManySlipsAway) {
+    const test::Session session(towns);
+    EXPECT_EQ(nearestName(session.list, "hasslet").slips.toStart, 1);
+    EXPECT_EQ(nearestName(session.list, "hasselt").slips.toStart, 0);
+    EXPECT_EQ(nearestName(session.list, "xhasselt").slips.toStart, 2);
+    EXPECT_EQ(nearestName(session.list, "charelori").slips.toStart, 2);
 }
 
 // Enter once names the nearest row and leaves the list where it was; Enter again with the same
@@ -151,6 +254,20 @@ TEST(EnterStep, SaysHowItFoundTheRow) {
         {"gent\t", FoundBy::NameStart, 1},
         {"gnet", FoundBy::Nothing, 0},
         {" \t ", FoundBy::Nothing, 0},
+        // A postcode and a whole name apart, where nothing else finds a row.
+        {"gent 9000", FoundBy::PostcodeAndNameApart, 1},
+        {"Gent\t9000", FoundBy::PostcodeAndNameApart, 1},
+        {"Kerkstraat 1, 9000 Gent", FoundBy::PostcodeAndNameApart, 1},
+        {"9000 Gent, Belgi\xEB", FoundBy::PostcodeAndNameApart, 1},
+        {"(9000) Gand", FoundBy::PostcodeAndNameApart, 0},
+        {"St-Niklaas 9100", FoundBy::PostcodeAndNameApart, 5},
+        {"Buellingen 4760", FoundBy::PostcodeAndNameApart, 4},
+        {"Louvain la Neuve 1348", FoundBy::PostcodeAndNameApart, 3},
+        {"gen 9000", FoundBy::Nothing, 0},        // the whole name only
+        {"gentbrugge 9000", FoundBy::Nothing, 0}, // not under that code
+        {"gent 90000", FoundBy::Nothing, 0},      // no postcode
+        {"gent 9000 brugge", FoundBy::PostcodeAndNameApart, 1},
+        {"gent9000", FoundBy::Nothing, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -243,6 +360,87 @@ TEST(ShippedList, MistypedPlacesAreReached) {
                       c.row);
             session.enter(c.typed);
         }
+        EXPECT_EQ(session.outcome.foundBy, c.foundBy);
+        EXPECT_EQ(session.currentRow(), c.row);
+    }
+}
+
+// The shipped list as a window in a language holds it: with the readers' ranks of its details.
+PostcodeList shippedList(Language language) {
+    const std::filesystem::path file(KALVORO_TEST_DATA_FILE);
+    PostcodeList list(loadDataFile(file).value_or(RowStore()));
+    list.setReaderRanks(
+        readerRanks(list.rows(), loadDetailsFile(detailsFilePath(file.parent_path())), language));
+    return list;
+}
+
+// A slip names the place a reader of the window's language means, where several are equally
+// near: the town before a village, the municipality's name in the reader's language first.
+TEST(ShippedList, NearestNameIsThePlaceTheReaderMeans) {
+    const struct {
+        Language language;
+        std::string typed;
+        std::string row; // empty: none
+    } cases[] = {
+        {Language::Dutch, "kortijk", "8500    Kortrijk"},
+        {Language::Dutch, "brugee", "8000    Brugge"},
+        {Language::French, "brugee", "8000    Bruges"},
+        {Language::German, "brugee", "8000    Brugge"}, // Brügge, which the search reads alike
+        {Language::French, "louvin", "3000    Louvain"},
+        {Language::Dutch, "leuvne", "3000    Leuven"},
+        {Language::French, "molenbek", "1080    Molenbeek-Saint-Jean"},
+        {Language::Dutch, "molenbek", "1080    Sint-Jans-Molenbeek"},
+        {Language::Dutch, "hasslet", "3500    Hasselt"},
+        {Language::French, "anderleht", "1070    Anderlecht"},
+    };
+    for (const Language language : {Language::Dutch, Language::French, Language::German}) {
+        const PostcodeList list = shippedList(language);
+        for (const auto& c : cases) {
+            if (c.language != language) {
+                continue;
+            }
+            SCOPED_TRACE(c.typed);
+            const NearestName nearest = nearestName(list, searchKeyFor(c.typed));
+            ASSERT_GE(nearest.row, 0);
+            EXPECT_EQ(list.rows()[static_cast<std::size_t>(nearest.row)], c.row);
+        }
+    }
+}
+
+// A first letter dropped or changed is two slips: "koln" no longer names 4877 Olne.
+TEST(ShippedList, AFirstLetterSlipIsNoLongerNear) {
+    const PostcodeList list = shippedList(Language::German);
+    for (const std::string typed : {"k\xF6ln", "koeln", "louvin"}) {
+        SCOPED_TRACE(typed);
+        const NearestName nearest = nearestName(list, searchKeyFor(typed));
+        if (nearest.row >= 0) {
+            const std::string_view row = list.rows()[static_cast<std::size_t>(nearest.row)];
+            EXPECT_NE(row, "4877    Olne");
+            EXPECT_NE(row, "5660    Couvin");
+        }
+    }
+}
+
+// Rows of one name: the municipality that bears it first, so that "aalst" from the top lands on
+// the city; and rows pasted the other way round or within an address land on their place.
+TEST(ShippedList, TheTownFirstAndPastedRowsFound) {
+    const struct {
+        std::string typed;
+        std::string row;
+        FoundBy foundBy;
+    } cases[] = {
+        {"aalst", "9300    Aalst", FoundBy::NameStart},
+        {"Kortrijk\t8500", "8500    Kortrijk", FoundBy::PostcodeAndNameApart},
+        {"Kortrijk 8500", "8500    Kortrijk", FoundBy::PostcodeAndNameApart},
+        {"Rue de la Loi 16\t1000 Bruxelles", "1000    Bruxelles", FoundBy::PostcodeAndNameApart},
+        {"Kerkstraat 1, 9000 Gent", "9000    Gent", FoundBy::PostcodeAndNameApart},
+        {"9000 Gent", "9000    Gent", FoundBy::PostcodeAndName},
+    };
+    const std::vector<std::string> rows = shippedRows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::Session session(rows);
+        session.enter(c.typed);
         EXPECT_EQ(session.outcome.foundBy, c.foundBy);
         EXPECT_EQ(session.currentRow(), c.row);
     }

@@ -206,6 +206,32 @@ TEST(MainPlaceRanks, MunicipalityInTheLanguageFirstThenTheOfficialName) {
     EXPECT_EQ(mainPlaceRanks(rows, DetailsTable(), Language::French), Ranks());
 }
 
+// For the nearest name: a municipality's name in the reader's language 0, in another language
+// 1, the rest 2, names compared as the search reads them (Brügge is Brugge's German name).
+TEST(ReaderRanks, TheReadersMunicipalityThenAnotherLanguagesThenTheRest) {
+    const RowStore rows = RowStore::fromText("8000    Bruges\n"
+                                             "8000    Brugge\n"
+                                             "8310    Assebroek\n"
+                                             "8310    Brugge\n"
+                                             "3800    Aalst\n"
+                                             "1047    Europees Parlement\n"
+                                             "9000    Gent\n");
+    const DetailsTable details = DetailsTable::parse(
+        head2 + "8000    Bruges\tBrugge\tBruges\tBr\xFCgge\tWVL\r\n"
+                "8000    Brugge\tBrugge\tBruges\tBr\xFCgge\tWVL\r\n"
+                "8310    Assebroek\tBrugge\tBruges\tBr\xFCgge\tWVL\r\n"
+                "8310    Brugge\tBrugge\tBruges\tBr\xFCgge\tWVL\r\n"
+                "3800    Aalst\tSint-Truiden\tSaint-Trond\tSint-Truiden\tLIM\r\n"
+                "1047    Europees Parlement\tEuropees Parlement\tEuropees "
+                "Parlement\tEuropees Parlement\tORG\r\n");
+    using Ranks = std::vector<std::uint8_t>;
+    //                      Bgs Bge Ass Bge Aal org Gnt
+    EXPECT_EQ(readerRanks(rows, details, Language::Dutch), (Ranks{1, 0, 2, 0, 2, 2, 2}));
+    EXPECT_EQ(readerRanks(rows, details, Language::French), (Ranks{0, 1, 2, 1, 2, 2, 2}));
+    EXPECT_EQ(readerRanks(rows, details, Language::German), (Ranks{1, 0, 2, 0, 2, 2, 2}));
+    EXPECT_EQ(readerRanks(rows, DetailsTable(), Language::Dutch), Ranks());
+}
+
 TEST(ParseDetails, EveryProvinceKeyReadsAsTheProvinceItNames) {
     const Province all[] = {
         Province::Antwerp,        Province::Limburg,      Province::EastFlanders,

@@ -404,7 +404,22 @@ TEST(Search, FollowsTheModelOnMixedRows) {
                                            "sainte oed",
                                            "zzzz",
                                            "12345",
-                                           "tab row"};
+                                           "tab row",
+                                           "gent 9000",
+                                           "Gent\t9000",
+                                           "kerkstraat 1, 9000 gent",
+                                           "9000 gent, belgie",
+                                           "aalst 1000",
+                                           "1000 1000 aalst",
+                                           "A B 0000",
+                                           "(0000) a-b",
+                                           "st niklaas 9100",
+                                           "buellingen 4760",
+                                           "schoenberg 4782",
+                                           "hof schoenberg 4782",
+                                           "tab row 1000",
+                                           "gen 9000",
+                                           "9000 a gent"};
     Session session(rows);
     std::vector<std::string> byCode;
     for (const std::uint32_t row : session.list.order(SortOrder::Postcode)) {

@@ -1,4 +1,5 @@
 #include "core/searchfold.h"
+#include "reference.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,35 @@ INSTANTIATE_TEST_SUITE_P(Table, Matching, testing::ValuesIn(matchCases),
                          [](const testing::TestParamInfo<MatchCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A whole name read as the search reads it: all of it, no more, an umlaut also as its letter
+// and "e".
+TEST(ReadsAs, TheWholeNameAndNothingMore) {
+    const struct {
+        std::string text;
+        std::string key;
+        bool reads;
+    } cases[] = {
+        {"Gent", "gent", true},
+        {"Gent", "gen", false},
+        {"Gent", "gentx", false},
+        {"Gentbrugge", "gent", false},
+        {"Sint-Niklaas", "sint niklaas", true},
+        {"'s-Gravenvoeren", "s gravenvoeren", true},
+        {"B\xFCllingen", "buellingen", true},
+        {"B\xFCllingen", "bullingen", true},
+        {"B\xFCllingen", "buellinge", false},
+        {"Montr\x9Cul-sur-Haine", "montroeul sur haine", true},
+        {"Montr\x9Cul", "montro", false},
+        {"", "", true},
+        {"Gent", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " / " + c.key);
+        EXPECT_EQ(searchfold::readsAs(c.text, c.key), c.reads);
+        EXPECT_EQ(reference::nameReadsAs(c.text, c.key), c.reads);
+    }
+}
 
 } // namespace
 } // namespace kalvoro

@@ -59,10 +59,12 @@ enum class Focus { SearchBox, List };
 // What the window should be, from the rules alone.
 class Reference {
 public:
-    // The ranks put the main place first under its code in postcode order.
-    Reference(Rows file, const std::vector<std::uint8_t>& ranks)
-        : file_(std::move(file)), byPostcode_(kalvoro::reference::inPostcodeOrder(file_, ranks)),
-          current_(file_.empty() ? -1 : 0) {}
+    // The ranks put the main place first under its code in postcode order, and decide the
+    // nearest name's ties.
+    Reference(Rows file, const Ranks& ranks)
+        : file_(std::move(file)),
+          byPostcode_(kalvoro::reference::inPostcodeOrder(file_, ranks.postcode)),
+          readerRanks_(ranks.reader), current_(file_.empty() ? -1 : 0) {}
 
     int current() const { return current_; }
     bool sorted() const { return sorted_; }
@@ -74,8 +76,8 @@ public:
     // is entered again.
     void enter(const std::string& text) {
         const bool offered = offeredFor_ && *offeredFor_ == text;
-        const kalvoro::reference::Outcome outcome =
-            kalvoro::reference::enter(file_, byPostcode_, sorted_, current_, text, offered);
+        const kalvoro::reference::Outcome outcome = kalvoro::reference::enter(
+            file_, byPostcode_, sorted_, current_, text, offered, true, readerRanks_);
         if (!outcome.searched) {
             return; // an empty box, or blanks alone: nothing to look for
         }
@@ -128,6 +130,7 @@ private:
 
     Rows file_;
     Rows byPostcode_;
+    std::vector<std::uint8_t> readerRanks_;
     bool sorted_ = false;
     int current_;
     std::optional<std::string> offeredFor_; // the text of the last Enter, if it named a place
@@ -208,9 +211,19 @@ public:
                 return name;
             }
         }
-        case 15: // a row as the program copies it, or a name pasted with a no-break space after it
-            return random_.bounded(2) ? QString::fromLatin1(row).simplified()
-                                      : QString::fromLatin1(row.mid(8)) + QChar(0xA0);
+        case 15: // a row as the program copies it, or a name pasted with a no-break space after
+                 // it, or a row pasted the other way round or within an address
+            switch (random_.bounded(4)) {
+            case 0:
+                return QString::fromLatin1(row).simplified();
+            case 1:
+                return QString::fromLatin1(row.mid(8)) + QChar(0xA0);
+            case 2:
+                return QString::fromLatin1(row.mid(8)) + QLatin1Char(' ') +
+                       QString::fromLatin1(row.left(4));
+            default:
+                return QStringLiteral("Kerkstraat 1, ") + QString::fromLatin1(row).simplified();
+            }
         default: // the same text as a name, in capitals
             return QString::fromLatin1(row.mid(8, 1 + random_.bounded(6))).toUpper();
         }
@@ -284,15 +297,21 @@ std::string typedBytes(const QString& text) {
 // One session: a window opened on a data file, then `steps` random user actions, each checked.
 // The ranks of the rows within their codes, from the details the window read and its
 // language (their rule has tests of its own).
-std::vector<std::uint8_t> ranksOf(const QString& folder) {
+// And how likely a reader means each row's name, for the nearest name's ties.
+struct Ranks {
+    std::vector<std::uint8_t> postcode;
+    std::vector<std::uint8_t> reader;
+};
+Ranks ranksOf(const QString& folder) {
     const std::filesystem::path path(folder.toStdU16String());
     const std::optional<kalvoro::RowStore> rows =
         kalvoro::loadDataFile(kalvoro::dataFilePath(path));
     if (!rows) {
         return {};
     }
-    return kalvoro::mainPlaceRanks(*rows, kalvoro::loadDetailsFile(kalvoro::detailsFilePath(path)),
-                                   kalvoro::Language::Dutch);
+    const kalvoro::DetailsTable details = kalvoro::loadDetailsFile(kalvoro::detailsFilePath(path));
+    return {kalvoro::mainPlaceRanks(*rows, details, kalvoro::Language::Dutch),
+            kalvoro::readerRanks(*rows, details, kalvoro::Language::Dutch)};
 }
 
 class Session {

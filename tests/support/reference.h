@@ -278,7 +278,9 @@ inline int nextMatch(const std::vector<std::string>& shown, int current, bool po
 
 // The slips between a key and a name: the fewest characters missing, too many, wrong or
 // swapped with their neighbour that turn the key into the name's first j characters, for
-// every j (the table of edit distances, row by row, written out).
+// every j (the table of edit distances, row by row, written out). A slip in the first
+// character counts as two: the first character missing or one too many before it, the first
+// character wrong, the first two swapped.
 inline std::vector<int> slipsToEachBeginning(std::string_view key, std::string_view name) {
     const std::size_t m = key.size();
     const std::size_t n = name.size();
@@ -287,13 +289,16 @@ inline std::vector<int> slipsToEachBeginning(std::string_view key, std::string_v
     for (std::size_t i = 0; i <= m; ++i) {
         for (std::size_t j = 0; j <= n; ++j) {
             if (i == 0 || j == 0) {
-                at(i, j) = static_cast<int>(i + j);
+                // Characters at the start missing or too many: the first of them counts two.
+                at(i, j) = i + j == 0 ? 0 : static_cast<int>(i + j) + 1;
                 continue;
             }
+            const bool first = i == 1 && j == 1;
             at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1,
-                                 at(i - 1, j - 1) + (key[i - 1] == name[j - 1] ? 0 : 1)});
+                                 at(i - 1, j - 1) + (key[i - 1] == name[j - 1] ? 0 : 1 + first)});
             if (i >= 2 && j >= 2 && key[i - 1] == name[j - 2] && key[i - 2] == name[j - 1]) {
-                at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1);
+                const bool firstTwo = i == 2 && j == 2;
+                at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1 + firstTwo);
             }
         }
     }
@@ -302,15 +307,23 @@ inline std::vector<int> slipsToEachBeginning(std::string_view key, std::string_v
 
 // The nearest name to a key that finds nothing: the row whose name, or a later word of it
 // (with the rest of the name), is the fewest slips from the key at one of its beginnings, at
-// most one for every four characters of the key; then the fewest slips from the whole name,
-// then a name before a later word, then the first row. Keys of fewer than four or more than
-// 64 characters, and postcodes, have none. -1 for none.
-inline int nearestName(const std::vector<std::string>& rows, std::string_view key) {
+// most one for every four characters of the key; then a name the key is whole (as few slips
+// from the whole name, and no later word) before one it only begins; then the lowest of the
+// readers' ranks (one a row, lowest first: a main municipality's name in the reader's
+// language, then in another; none, or a row past their end, ranks 0), then the fewest slips
+// from the whole name, then a name before a later word, then the first row. Keys of fewer than four
+// or more than 64 characters, and postcodes, have none. -1 for none.
+inline int nearestName(const std::vector<std::string>& rows, std::string_view key,
+                       const std::vector<std::uint8_t>& ranks = {}) {
     if (key.size() < 4 || key.size() > 64 || asksForPostcodeOrder(key)) {
         return -1;
     }
     const int allowed = static_cast<int>(key.size() / 4);
-    std::tuple<int, int, bool, int> best = {allowed + 1, 0, false, -1};
+    const auto rankOf = [&](int row) {
+        return static_cast<std::size_t>(row) < ranks.size() ? ranks[static_cast<std::size_t>(row)]
+                                                            : 0;
+    };
+    std::tuple<int, bool, int, int, bool, int> best = {allowed + 1, false, 0, 0, false, -1};
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const std::string& text = rows[static_cast<std::size_t>(row)];
         if (text.size() < 8) {
@@ -325,11 +338,13 @@ inline int nearestName(const std::vector<std::string>& rows, std::string_view ke
             for (const auto& [candidate, laterWord] : candidates) {
                 const std::vector<int> slips = slipsToEachBeginning(spelling, candidate);
                 const int toStart = *std::min_element(slips.begin(), slips.end());
-                best = std::min(best, std::make_tuple(toStart, slips.back(), laterWord, row));
+                const bool whole = !laterWord && slips.back() == toStart;
+                best = std::min(best, std::make_tuple(toStart, !whole, int{rankOf(row)},
+                                                      slips.back(), laterWord, row));
             }
         }
     }
-    return std::get<0>(best) <= allowed ? std::get<3>(best) : -1;
+    return std::get<0>(best) <= allowed ? std::get<5>(best) : -1;
 }
 
 // A key that is a postcode and a name, as a row is copied: "9000 gent".
@@ -337,16 +352,101 @@ inline bool isCodeAndName(std::string_view key) {
     return key.size() > 5 && key[4] == ' ' && asksForPostcodeOrder(key.substr(0, 4));
 }
 
+// Whether a name, folded, is the key as a whole, where each ä, ö or ü of the name may also be
+// read as "ae", "oe" or "ue": every place in the key that the whole name can reach.
+inline bool nameReadsAs(std::string_view name, std::string_view key) {
+    std::vector<std::size_t> reached = {0};
+    std::vector<std::size_t> next;
+    bool afterBlank = false;
+    for (const char c : name) {
+        const std::string folded = foldedByte(c);
+        if (folded == " ") {
+            if (afterBlank) {
+                continue;
+            }
+            afterBlank = true;
+        } else if (!folded.empty()) {
+            afterBlank = false;
+        }
+        const bool umlaut =
+            std::string_view("\xC4\xD6\xDC\xE4\xF6\xFC").find(c) != std::string_view::npos;
+        next.clear();
+        for (const std::size_t at : reached) {
+            for (const std::string& reading :
+                 umlaut ? std::vector{folded, folded + "e"} : std::vector{folded}) {
+                if (key.substr(at).starts_with(reading)) {
+                    next.push_back(at + reading.size());
+                }
+            }
+        }
+        std::swap(reached, next);
+    }
+    return std::find(reached.begin(), reached.end(), key.size()) != reached.end();
+}
+
+// Whether a key holds the row's code and whole name apart, as a row pasted the other way round
+// or an address does ("kortrijk 8500", "kerkstraat 1, 9000 gent"): the key's words (parted by
+// blanks, commas, semicolons, colons, slashes, brackets and double quotes) include one that is
+// the row's four-digit code, and the words of a run on one side of it, joined by a blank, are
+// the row's whole name in one of the run's spellings.
+inline bool holdsRowApart(std::string_view key, std::string_view row) {
+    if (row.size() < 8) {
+        return false;
+    }
+    std::vector<std::string> words = {std::string()};
+    for (const char c : key) {
+        if (std::string_view(" ,;:/()\"").find(c) != std::string_view::npos) {
+            words.emplace_back();
+        } else {
+            words.back() += c;
+        }
+    }
+    std::erase(words, std::string());
+    for (std::size_t c = 0; c < words.size(); ++c) {
+        if (words[c].size() != 4 || !asksForPostcodeOrder(words[c]) ||
+            row.substr(0, 4) != words[c]) {
+            continue;
+        }
+        for (std::size_t first = 0; first < words.size(); ++first) {
+            std::string run;
+            for (std::size_t last = first; last < words.size(); ++last) {
+                if ((first <= c && c <= last)) {
+                    break; // a run stays on one side of the code
+                }
+                if (last > first) {
+                    run += ' ';
+                }
+                run += words[last];
+                for (const std::string& spelling : spellingsOf(run)) {
+                    if (nameReadsAs(row.substr(8), spelling)) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
 // How Enter found its row.
-enum class Found { Nothing, Postcode, NameStart, LaterWord, PostcodeAndName, NearestName };
+enum class Found {
+    Nothing,
+    Postcode,
+    NameStart,
+    LaterWord,
+    PostcodeAndName,
+    PostcodeAndNameApart,
+    NearestName
+};
 
 // The whole of Enter: the list in the order the key asks for (from its first row when that
 // changes), then the next row after the current one that matches, by the first rule that
 // finds any row at all: in postcode order the code; in name order, for a code and a name the
 // rows with that code whose name begins with the name, else the beginning of the name, else a
 // later word. A rule that finds only the current row stays there, and that is found too.
-// Failing all, the nearest name, gone to only when `nearestOffered` (the same text named it
-// at the last Enter).
+// Failing all in name order, the rows whose code and whole name the key holds apart; failing
+// that, the nearest name (with the readers' ranks of the rows in name order), gone to only when
+// `nearestOffered` (the same text named it at the last Enter).
 struct Outcome {
     bool searched = false;
     bool postcodeOrder = false;
@@ -358,7 +458,7 @@ struct Outcome {
 // (`withNearest` false leaves the nearest name out, for rows too many or too long to measure.)
 inline Outcome enter(const std::vector<std::string>& byName, const std::vector<std::string>& byCode,
                      bool postcodeOrder, int current, std::string_view typed, bool nearestOffered,
-                     bool withNearest = true) {
+                     bool withNearest = true, const std::vector<std::uint8_t>& readerRanks = {}) {
     Outcome outcome{false, postcodeOrder, current, Found::Nothing, -1};
     const std::string key = keyFor(typed);
     if (key.empty()) {
@@ -387,6 +487,10 @@ inline Outcome enter(const std::vector<std::string>& byName, const std::vector<s
         rules.emplace_back([&](const std::string& row) { return laterWordMatches(row, key); },
                            Found::LaterWord);
     }
+    if (!outcome.postcodeOrder) {
+        rules.emplace_back([&](const std::string& row) { return holdsRowApart(key, row); },
+                           Found::PostcodeAndNameApart);
+    }
     for (const auto& [rule, found] : rules) {
         if (std::none_of(shown.begin(), shown.end(), rule)) {
             continue;
@@ -401,7 +505,7 @@ inline Outcome enter(const std::vector<std::string>& byName, const std::vector<s
         return outcome;
     }
     if (!outcome.postcodeOrder && withNearest) {
-        outcome.nearest = nearestName(byName, key);
+        outcome.nearest = nearestName(byName, key, readerRanks);
         if (nearestOffered && outcome.nearest >= 0) {
             outcome.current = outcome.nearest;
             outcome.found = Found::NearestName;
