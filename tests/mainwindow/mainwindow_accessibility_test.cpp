@@ -101,6 +101,8 @@ class MainWindowAccessibilityTest : public QObject {
 private Q_SLOTS:
     void searchBoxKeysAnnounceTheRowOrTheMiss_data();
     void searchBoxKeysAnnounceTheRowOrTheMiss();
+    void theNearestNameHeardIsThePlaceTheReaderMeans_data();
+    void theNearestNameHeardIsThePlaceTheReaderMeans();
     void anEmptyListIsSaid_data();
     void anEmptyListIsSaid();
     void listReportsNoFocusWhileTheSearchBoxHasIt_data();
@@ -163,6 +165,54 @@ void MainWindowAccessibilityTest::searchBoxKeysAnnounceTheRowOrTheMiss() {
     QCOMPARE(announcer->role(), QAccessible::Notification);
     QCOMPARE(announcer->text(QAccessible::Name), announced.last());
     QCOMPARE(QApplication::focusWidget(), searchBox(window));
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowAccessibilityTest::theNearestNameHeardIsThePlaceTheReaderMeans_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("announced"); // at the first Enter and the second
+    QTest::newRow("nl kortijk") << "nl"
+                                << "kortijk"
+                                << QStringList{u"Niet gevonden: kortijk. Bedoelt u 8500 Kortrijk? "
+                                               u"Druk op ENTER."_s,
+                                               u"8500 Kortrijk"_s};
+    QTest::newRow("nl brugee") << "nl"
+                               << "brugee"
+                               << QStringList{u"Niet gevonden: brugee. Bedoelt u 8000 Brugge? "
+                                              u"Druk op ENTER."_s,
+                                              u"8000 Brugge"_s};
+    QTest::newRow("fr louvin") << "fr"
+                               << "louvin"
+                               << QStringList{u"Introuvable\u00a0: louvin. Vouliez-vous dire 3000 "
+                                              u"Louvain\u00a0? Appuyez sur ENTR\u00c9E."_s,
+                                              u"3000 Louvain"_s};
+    QTest::newRow("fr molenbek") << "fr"
+                                 << "molenbek"
+                                 << QStringList{
+                                        u"Introuvable\u00a0: molenbek. Vouliez-vous dire 1080 "
+                                        u"Molenbeek-Saint-Jean\u00a0? Appuyez sur ENTR\u00c9E."_s,
+                                        u"1080 Molenbeek-Saint-Jean"_s};
+}
+
+// On the shipped list, in the window's language: the miss names the place a reader means, and
+// Enter again goes there, both heard.
+void MainWindowAccessibilityTest::theNearestNameHeardIsThePlaceTheReaderMeans() {
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, announced);
+    auto* application = static_cast<kalvoro::Application*>(qApp);
+    application->setLanguage(language);
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    searchBox(window)->setFocus();
+    AccessibilitySpy spy;
+    press(searchBox(window), Presses{enter(typed), key(Qt::Key_Return)});
+    application->setLanguage(kalvoro::language::dutch);
+    QCOMPARE(spy.names(QAccessible::ObjectShow, QAccessible::Notification), announced);
     QVERIFY(errors.texts.isEmpty());
 }
 

@@ -56,6 +56,25 @@ QString shownText(const std::string& row) {
 
 enum class Focus { SearchBox, List };
 
+// The ranks of the rows within their codes, from the details the window read and its
+// language, and how likely a reader means each row's name, for the nearest name's ties (their
+// rules have tests of their own).
+struct Ranks {
+    std::vector<std::uint8_t> postcode;
+    std::vector<std::uint8_t> reader;
+};
+Ranks ranksOf(const QString& folder) {
+    const std::filesystem::path path(folder.toStdU16String());
+    const std::optional<kalvoro::RowStore> rows =
+        kalvoro::loadDataFile(kalvoro::dataFilePath(path));
+    if (!rows) {
+        return {};
+    }
+    const kalvoro::DetailsTable details = kalvoro::loadDetailsFile(kalvoro::detailsFilePath(path));
+    return {kalvoro::mainPlaceRanks(*rows, details, kalvoro::Language::Dutch),
+            kalvoro::readerRanks(*rows, details, kalvoro::Language::Dutch)};
+}
+
 // What the window should be, from the rules alone.
 class Reference {
 public:
@@ -295,24 +314,6 @@ std::string typedBytes(const QString& text) {
 }
 
 // One session: a window opened on a data file, then `steps` random user actions, each checked.
-// The ranks of the rows within their codes, from the details the window read and its
-// language (their rule has tests of its own).
-// And how likely a reader means each row's name, for the nearest name's ties.
-struct Ranks {
-    std::vector<std::uint8_t> postcode;
-    std::vector<std::uint8_t> reader;
-};
-Ranks ranksOf(const QString& folder) {
-    const std::filesystem::path path(folder.toStdU16String());
-    const std::optional<kalvoro::RowStore> rows =
-        kalvoro::loadDataFile(kalvoro::dataFilePath(path));
-    if (!rows) {
-        return {};
-    }
-    const kalvoro::DetailsTable details = kalvoro::loadDetailsFile(kalvoro::detailsFilePath(path));
-    return {kalvoro::mainPlaceRanks(*rows, details, kalvoro::Language::Dutch),
-            kalvoro::readerRanks(*rows, details, kalvoro::Language::Dutch)};
-}
 
 class Session {
 public:

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void keysMoveTheSelection();
     void keysOnAnEmptyListChangeNothing();
     void otherKeysEditTheBoxAndLeaveTheList();
+    void nearestNameIsThePlaceTheReaderMeans_data();
+    void nearestNameIsThePlaceTheReaderMeans();
     void statusBarSaysWhatTheSearchDid_data();
     void statusBarSaysWhatTheSearchDid();
     void statusLastsUntilTheNextKeyOrAHint();
@@ -362,6 +364,15 @@ void MainWindowSearchTest::mistypedPlacesAreReached_data() {
     QTest::newRow("a tab after the text") << "gent\t" << 1 << "9000    Gent";
     QTest::newRow("a pasted row") << "9000 Gent" << 1 << "9000    Gent";
     QTest::newRow("st for sint") << "st-niklaas" << 1 << "9100    Sint-Niklaas";
+    QTest::newRow("the town before the village of its name") << "aalst" << 1 << "9300    Aalst";
+    QTest::newRow("a village before the town: kortijk") << "kortijk" << 2 << "8500    Kortrijk";
+    QTest::newRow("the Dutch name in Dutch: brugee") << "brugee" << 2 << "8000    Brugge";
+    QTest::newRow("pasted the other way round, a tab between")
+        << "Kortrijk\t8500" << 1 << "8500    Kortrijk";
+    QTest::newRow("pasted the other way round") << "Kortrijk 8500" << 1 << "8500    Kortrijk";
+    QTest::newRow("within an address, a tab before the code")
+        << "Rue de la Loi 16\t1000 Bruxelles" << 1 << "1000    Bruxelles";
+    QTest::newRow("within an address") << "Kerkstraat 1, 9000 Gent" << 1 << "9000    Gent";
     QTest::newRow("zzzz: nothing named, nothing gone to")
         << "zzzz" << 2 << "2970    's Gravenwezel";
 }
@@ -418,6 +429,8 @@ void MainWindowSearchTest::statusBarSaysWhatTheSearchDid_data() {
                                                 "Druk op ENTER.";
     QTest::newRow("a row as the program copies it")
         << QStringList{u"9000 Gent"_s} << "Gent, Oost-Vlaanderen";
+    QTest::newRow("a row within an address")
+        << QStringList{u"Kerkstraat 1, 9000 Gent"_s} << "Gent, Oost-Vlaanderen";
     QTest::newRow("a miss in the order shown")
         << QStringList{u"9000"_s, u"9999"_s} << "Niet gevonden: 9999";
     QTest::newRow("a miss that switched to postcodes")
@@ -431,6 +444,56 @@ void MainWindowSearchTest::statusBarSaysWhatTheSearchDid_data() {
     QTest::newRow("a code and more digits")
         << QStringList{u"9000 12"_s} << "Niet gevonden: 9000 12";
     QTest::newRow("a hit after a miss") << QStringList{u"zzzz"_s, u"dalhem"_s} << "Dalhem, Luik";
+}
+
+void MainWindowSearchTest::nearestNameIsThePlaceTheReaderMeans_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("place"); // as the note names it
+    QTest::addColumn<QString>("row");   // where Enter again goes
+    QTest::newRow("nl kortijk") << "nl"
+                                << "kortijk"
+                                << "8500 Kortrijk"
+                                << "8500    Kortrijk";
+    QTest::newRow("nl brugee") << "nl"
+                               << "brugee"
+                               << "8000 Brugge"
+                               << "8000    Brugge";
+    QTest::newRow("fr brugee") << "fr"
+                               << "brugee"
+                               << "8000 Bruges"
+                               << "8000    Bruges";
+    QTest::newRow("fr louvin") << "fr"
+                               << "louvin"
+                               << "3000 Louvain"
+                               << "3000    Louvain";
+    QTest::newRow("fr molenbek") << "fr"
+                                 << "molenbek"
+                                 << "1080 Molenbeek-Saint-Jean"
+                                 << "1080    Molenbeek-Saint-Jean";
+}
+
+// In the window's language, on the shipped list: the miss names the place a reader of that
+// language means, and Enter again goes there.
+void MainWindowSearchTest::nearestNameIsThePlaceTheReaderMeans() {
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, place);
+    QFETCH(QString, row);
+    auto* application = static_cast<kalvoro::Application*>(qApp);
+    application->setLanguage(language);
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    application->setLanguage(kalvoro::language::dutch);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int before = currentRow(window);
+    search(window, typed);
+    QVERIFY2(statusText(window).contains(place), qPrintable(statusText(window)));
+    QCOMPARE(currentRow(window), before);
+    search(window, typed);
+    QCOMPARE(rowText(window, currentRow(window)), row);
+    QVERIFY(errors.texts.isEmpty());
 }
 
 void MainWindowSearchTest::statusBarSaysWhatTheSearchDid() {
