@@ -292,6 +292,27 @@ void BM_EnterMiss(benchmark::State& state) {
     setUp(state, data);
 }
 
+// Enter on an address that holds the middle row's code and name, from the top of the list in
+// name order: the walk that finds nothing, the later words, then the rows the text holds apart.
+void BM_EnterApart(benchmark::State& state) {
+    const int data = static_cast<int>(state.range(0));
+    PostcodeList& list = loaded(data);
+    const std::string_view row = list.rows()[list.size() / 2];
+    const std::string typed = "Kerkstraat 1, " + std::string(rowlayout::codeOf(row)) + " " +
+                              std::string(rowlayout::nameOf(row));
+    enterStep(list, SortOrder::Name, 0, typed, false);
+    for (auto _ : state) {
+        EnterOutcome outcome;
+        state.SetIterationTime(
+            secondsOf([&] { outcome = enterStep(list, SortOrder::Name, 0, typed, false); }));
+        if (outcome.foundBy != FoundBy::PostcodeAndNameApart) {
+            state.SkipWithError("the address did not find its row");
+            break;
+        }
+    }
+    setUp(state, data);
+}
+
 void bothFiles(benchmark::internal::Benchmark* b) {
     b->Arg(Shipped)->Arg(Generated)->Unit(benchmark::kMillisecond);
 }
@@ -317,5 +338,6 @@ BENCHMARK(BM_NearestName)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_EnterMiss)->Apply(bothFiles)->UseManualTime();
+BENCHMARK(BM_EnterApart)->Apply(bothFiles)->UseManualTime();
 
 BENCHMARK_MAIN();
