@@ -3,7 +3,6 @@
 #include "core/search.h"
 
 #include <string>
-#include <vector>
 
 namespace kalvoro {
 
@@ -74,7 +73,7 @@ EnterOutcome enterStep(const PostcodeList& list, SortOrder shown, int current,
         return outcome;
     }
     // A postcode and a name apart, as pasted the other way round or from an address.
-    const std::vector<CodeAndNames> held = codesAndNamesIn(key);
+    const WordsApart held = wordsApartOf(key);
     if (const int apart = nextHeldRow(list, outcome.current, held); apart >= 0) {
         outcome.current = apart;
     }

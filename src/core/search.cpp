@@ -99,59 +99,63 @@ bool rowHasCodeAndName(std::string_view row, const CodeAndName& wanted) {
     return hasCodeAndName(row, wanted.code, spellingsOf(wanted.name));
 }
 
-std::vector<CodeAndNames> codesAndNamesIn(std::string_view key) {
-    std::vector<std::string_view> words;
+WordsApart wordsApartOf(std::string_view key) {
     constexpr std::string_view parts = " ,;:/()\"";
+    WordsApart apart;
     for (std::size_t at = key.find_first_not_of(parts); at != std::string_view::npos;) {
         const std::size_t end = std::min(key.find_first_of(parts, at), key.size());
-        words.push_back(key.substr(at, end - at));
+        const std::string_view word = key.substr(at, end - at);
+        if (word.size() == rowlayout::codeLength && isNumericKey(word)) {
+            apart.codes.push_back(apart.words.size());
+        }
+        apart.words.push_back(word);
         at = key.find_first_not_of(parts, end);
     }
-    // The words from `first` to `last` - 1, joined as the search reads a name.
-    const auto run = [&words](std::size_t first, std::size_t last) {
-        std::string joined;
-        for (std::size_t w = first; w < last; ++w) {
-            if (w > first) {
-                joined += ' ';
-            }
-            joined += words[w];
-        }
-        return joined;
-    };
-    std::vector<CodeAndNames> held;
-    for (std::size_t c = 0; c < words.size(); ++c) {
-        if (words[c].size() != rowlayout::codeLength || !isNumericKey(words[c])) {
-            continue;
-        }
-        CodeAndNames found{std::string(words[c]), {}};
-        for (const auto& [from, to] :
-             {std::pair{std::size_t{0}, c}, std::pair{c + 1, words.size()}}) {
-            for (std::size_t first = from; first < to; ++first) {
-                for (std::size_t last = first + 1; last <= to; ++last) {
-                    for (std::string& spelling : spellingsOf(run(first, last))) {
-                        found.names.push_back(std::move(spelling));
-                    }
-                }
-            }
-        }
-        if (!found.names.empty()) {
-            held.push_back(std::move(found));
-        }
-    }
-    return held;
+    return apart;
 }
 
-bool rowHeldIn(std::string_view row, const std::vector<CodeAndNames>& held) {
-    if (row.size() < rowlayout::nameColumn) {
+bool rowHeldIn(std::string_view row, const WordsApart& key) {
+    if (key.codes.empty() || row.size() < rowlayout::nameColumn) {
         return false;
     }
+    // Where the row's code stands among the key's words, first and last.
+    const std::string_view code = rowlayout::codeOf(row);
+    std::size_t first = key.words.size();
+    std::size_t last = 0;
+    for (const std::size_t at : key.codes) {
+        if (key.words[at] == code) {
+            first = std::min(first, at);
+            last = at;
+        }
+    }
+    if (first == key.words.size()) {
+        return false;
+    }
+    // A run that is the whole name has as many words as the name, as the search reads it: one
+    // more than its blanks (a word of the key holds none). Each run of that many words that
+    // leaves out one of the code's places stands on one side of it.
     const std::string_view name = rowlayout::nameOf(row);
-    return std::any_of(held.begin(), held.end(), [&](const CodeAndNames& one) {
-        return rowlayout::codeOf(row) == one.code &&
-               std::any_of(one.names.begin(), one.names.end(), [&](const std::string& wanted) {
-                   return searchfold::readsAs(name, wanted);
-               });
-    });
+    const std::string foldedName = searchfold::folded(name);
+    const std::size_t length =
+        1 + static_cast<std::size_t>(std::count(foldedName.begin(), foldedName.end(), ' '));
+    for (std::size_t start = 0; start + length <= key.words.size(); ++start) {
+        if (first >= start && last < start + length) {
+            continue; // every place of the code lies within the run
+        }
+        std::string run;
+        for (std::size_t w = start; w < start + length; ++w) {
+            if (w > start) {
+                run += ' ';
+            }
+            run += key.words[w];
+        }
+        for (const std::string& spelling : spellingsOf(run)) {
+            if (searchfold::readsAs(name, spelling)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 namespace {
@@ -291,12 +295,12 @@ int nextCodeAndNameMatch(const PostcodeList& list, int current, const CodeAndNam
     });
 }
 
-int nextHeldRow(const PostcodeList& list, int current, const std::vector<CodeAndNames>& held) {
-    if (held.empty()) {
+int nextHeldRow(const PostcodeList& list, int current, const WordsApart& key) {
+    if (key.codes.empty()) {
         return -1;
     }
     return nextPlaceWhere(list, SortOrder::Name, current,
-                          [&](std::string_view row) { return rowHeldIn(row, held); });
+                          [&](std::string_view row) { return rowHeldIn(row, key); });
 }
 
 } // namespace kalvoro

@@ -43,20 +43,20 @@ CodeAndName codeAndNameOf(std::string_view key);
 // Whether a row has the code and its name begins with the name, in any spelling.
 bool rowHasCodeAndName(std::string_view row, const CodeAndName& wanted);
 
-// The postcodes and names that a key holds apart, in another order or among other words, as a
-// row or an address is pasted from elsewhere ("kortrijk 8500", "kerkstraat 1, 9000 gent"):
-// each word of four digits, with every run of the key's other words on one side of it, in
-// each of the run's spellings. Commas, semicolons, colons, slashes, brackets and double quotes
-// part words here as blanks do.
-struct CodeAndNames {
-    std::string code;
-    std::vector<std::string> names;
+// A key that may hold a postcode and a place's name apart, in another order or among other
+// words, as a row or an address is pasted from elsewhere ("kortrijk 8500", "kerkstraat 1, 9000
+// gent"): its words, commas, semicolons, colons, slashes, brackets and double quotes parting
+// them as blanks do, and where the words of four digits stand among them.
+struct WordsApart {
+    std::vector<std::string_view> words; // views into the key
+    std::vector<std::size_t> codes;      // the places of the four-digit words
 };
-std::vector<CodeAndNames> codesAndNamesIn(std::string_view key);
+WordsApart wordsApartOf(std::string_view key);
 
-// Whether a row has one of the codes and its whole name is one of that code's names, as the
-// search reads them.
-bool rowHeldIn(std::string_view row, const std::vector<CodeAndNames>& held);
+// Whether the key holds the row apart: one of its four-digit words is the row's code, and a
+// run of its words on one side of that word is the row's whole name, as the search reads it,
+// in any of the run's spellings.
+bool rowHeldIn(std::string_view row, const WordsApart& key);
 
 // The place in the order shown of the row that Enter goes to from place `current` (-1: none):
 // the next row after it that matches, going round past the end and leaving out `current`
@@ -69,7 +69,7 @@ int nextMatch(const PostcodeList& list, SortOrder shown, int current, std::strin
 int nextCodeAndNameMatch(const PostcodeList& list, int current, const CodeAndName& wanted);
 
 // The place in name order of the next row after place `current` (-1: none) that the key holds
-// apart (codesAndNamesIn, rowHeldIn), going round and leaving out `current`; -1 when none is.
-int nextHeldRow(const PostcodeList& list, int current, const std::vector<CodeAndNames>& held);
+// apart (rowHeldIn), going round and leaving out `current`; -1 when none is.
+int nextHeldRow(const PostcodeList& list, int current, const WordsApart& key);
 
 } // namespace kalvoro

@@ -499,6 +499,18 @@ TEST(HostileKeys, NameOfAHundredThousandBytesIsFoundWholeAndNotOneByteMore) {
     EXPECT_EQ(session.rowsVisited(key.substr(1)).size(), 2u);
 }
 
+// A long paste of postcodes holds its row apart all the same, and its words are read a
+// bounded number of times, not once for every pair of them.
+TEST(HostileKeys, PasteOfFiveThousandPostcodesFindsItsRow) {
+    std::string key;
+    for (int i = 0; i < 5'000; ++i) {
+        key += "1000 ";
+    }
+    Session session({"1000    Aalst", "1000    Brussel", "2000    Brussel"});
+    EXPECT_EQ(session.rowsVisited(key + "brussel"), std::vector<std::string>{"1000    Brussel"});
+    EXPECT_EQ(session.rowsVisited(key + "gent"), std::vector<std::string>{});
+}
+
 struct KeyCase {
     const char* name;
     std::string key;

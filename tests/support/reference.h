@@ -407,9 +407,12 @@ inline bool holdsRowApart(std::string_view key, std::string_view row) {
             row.substr(0, 4) != words[c]) {
             continue;
         }
+        // No run of more words than the name has can be the name (a word holds no blank).
+        const std::string name = fold(row.substr(8));
+        const auto most = static_cast<std::size_t>(std::count(name.begin(), name.end(), ' ')) + 1;
         for (std::size_t first = 0; first < words.size(); ++first) {
             std::string run;
-            for (std::size_t last = first; last < words.size(); ++last) {
+            for (std::size_t last = first; last < words.size() && last - first < most; ++last) {
                 if ((first <= c && c <= last)) {
                     break; // a run stays on one side of the code
                 }
