@@ -8,7 +8,7 @@
 // The name nearest to a text that finds nothing, counted in slips: a character missing, one
 // too many, one wrong, or two neighbouring characters swapped ("hasslet" is one slip from
 // Hasselt). A slip in the first character counts as two, since people seldom get the first
-// letter of a name wrong ("koln" is not one slip from Olne but three). The text may stop
+// letter of a name wrong ("koln" is not one slip from Olne but two). The text may stop
 // before the name does ("charelr" is one slip from the start of Charleroi), and it is read as
 // the search reads it, folded.
 namespace kalvoro {
