@@ -8,6 +8,8 @@
 
 #include "mainwindow/rowlistview.h"
 #include "mainwindow/statusbar.h"
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -72,7 +74,7 @@ private Q_SLOTS:
     void statusNamesEachCurrentRowsPlace_data();
     void statusNamesEachCurrentRowsPlace();
     void typingInTheListGoesToTheSearchBox();
-    void longStatusEndsInAnEllipsisAndShowsWholeInItsTip();
+    void longNoteWrapsOntoMoreLines();
     void detailsFileFaultsCostTheDetailsAlone_data();
     void detailsFileFaultsCostTheDetailsAlone();
     void foundRowOutOfSightComesToTheMiddle();
@@ -447,37 +449,48 @@ void MainWindowSearchTest::statusBarSaysWhatTheSearchDid() {
     QVERIFY(errors.texts.isEmpty());
 }
 
-// At the window's first width "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen" does not fit:
-// it ends in "…" rather than under the size grip, and the tool tip over the bar gives it whole.
-// A wider window shows it all, with no tip.
-void MainWindowSearchTest::longStatusEndsInAnEllipsisAndShowsWholeInItsTip() {
+// At the window's first width "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen" does not fit on
+// one line: it goes on over a second one, the bar growing by it and the list giving it up, and
+// nothing is cut or hidden under the size grip. A wider window or a short note takes the bar
+// back to one line; the bar has no tool tip to add.
+void MainWindowSearchTest::longNoteWrapsOntoMoreLines() {
     ErrorBoxCatcher errors;
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* bar = part<kalvoro::StatusBar>(window, "statusBar");
+    auto* note = part<QLabel>(window, "statusNote");
+    const int oneLine = bar->height();
+    const auto noteShowsWhole = [&] {
+        const int lines = note->heightForWidth(note->width()) / note->fontMetrics().lineSpacing();
+        const auto* grip = bar->findChild<QSizeGrip*>();
+        return note->isVisible() && note->heightForWidth(note->width()) <= note->height() &&
+               (!grip || note->geometry().right() < grip->x()) &&
+               note->mapTo(&window, QPoint(0, note->height())).y() <= window.height() && lines >= 1;
+    };
+
     search(window, QStringLiteral("kallo"));
     const QString kallo = QStringLiteral("Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen");
     QCOMPARE(bar->shownText(), kallo);
-    const QString shown = bar->visibleText();
-    QVERIFY2(shown.endsWith(u'…') && kallo.startsWith(shown.chopped(1)), qPrintable(shown));
-    const auto* grip = bar->findChild<QSizeGrip*>();
-    QVERIFY(grip);
-    QVERIFY(6 + bar->fontMetrics().horizontalAdvance(shown) <= grip->x());
+    QTRY_VERIFY(bar->height() >= oneLine + note->fontMetrics().height());
+    QVERIFY(noteShowsWhole());
+    QCOMPARE(placeList(window)->geometry().bottom() + 1, bar->geometry().top());
+    QCOMPARE(bar->geometry().bottom(), window.height() - 1);
+    // The text as the label holds it: the note as written, nothing added.
+    QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name), kallo);
 
-    const auto tipAt = [bar] {
-        QHelpEvent tip(QEvent::ToolTip, bar->rect().center(),
-                       bar->mapToGlobal(bar->rect().center()));
-        QCoreApplication::sendEvent(bar, &tip);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    };
-    QCOMPARE(tipAt(), kallo);
-    QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QHelpEvent tip(QEvent::ToolTip, bar->rect().center(), bar->mapToGlobal(bar->rect().center()));
+    QCoreApplication::sendEvent(bar, &tip);
+    QVERIFY(!QToolTip::isVisible());
 
     window.resize(600, window.height());
-    QTRY_COMPARE(bar->visibleText(), kallo);
-    QCOMPARE(tipAt(), QString());
+    QTRY_COMPARE(bar->height(), oneLine);
+    QVERIFY(noteShowsWhole());
+    window.resize(262, window.height());
+    QTRY_VERIFY(bar->height() > oneLine);
+    search(window, QStringLiteral("1000"));
+    QTRY_COMPARE(bar->height(), oneLine);
+    QVERIFY(noteShowsWhole());
     QVERIFY(errors.texts.isEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QStatusBar>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -67,7 +68,17 @@ int wholeRows(const kalvoro::RowListView* list) {
     return rows;
 }
 
-QList<QByteArray> manyRows() {
+// A folder of rows and their details, so that no note about missing details takes the status
+// bar's room.
+struct ManyRows : ProgramFolder {
+    ManyRows() : ProgramFolder(manyRows()) {
+        writeDetails("kalvoro-details 2\tbpost\t2025\r\n"
+                     "1000    Plaats\tPlaats\tPlaats\tPlaats\tBRU\r\n");
+    }
+    static QList<QByteArray> manyRows();
+};
+
+QList<QByteArray> ManyRows::manyRows() {
     QList<QByteArray> rows;
     for (int i = 0; i < 200; ++i) {
         rows << QByteArray::number(1000 + i) + "    Plaats";
@@ -146,8 +157,11 @@ private Q_SLOTS:
         // The keys are commands, not text.
         QCOMPARE(searchBox(window)->text(), QStringLiteral("gent"));
         QVERIFY(focus->hasFocus());
-        // The rest of the window keeps its text.
-        QCOMPARE(window.font().pixelSize(), 12);
+        // One text for the whole program: the window, and what Qt shows beside it.
+        QCOMPARE(window.font().pixelSize(), pixels);
+        QCOMPARE(QToolTip::font().pixelSize(), pixels);
+        QCOMPARE(QApplication::font("QMenu").pixelSize(), pixels);
+        QCOMPARE(QApplication::font("QMessageBox").pixelSize(), pixels);
         QVERIFY(errors.texts.isEmpty());
     }
 
@@ -225,7 +239,7 @@ private Q_SLOTS:
     void controlsAndWindowGrowWithTheText() {
         QFETCH(int, larger);
         QFETCH(int, pixels);
-        ProgramFolder folder(manyRows());
+        ManyRows folder;
         ErrorBoxCatcher errors;
         MainWindow window(folder.path());
         showActive(window);
@@ -273,7 +287,7 @@ private Q_SLOTS:
     void pageKeysMoveByTheRowsInSightLessOne() {
         QFETCH(int, larger);
         QFETCH(bool, rowCut);
-        ProgramFolder folder(manyRows());
+        ManyRows folder;
         ErrorBoxCatcher errors;
         MainWindow window(folder.path());
         showActive(window);
@@ -314,7 +328,7 @@ private Q_SLOTS:
     void smallestWindowShowsEveryControlWhole() {
         QFETCH(int, larger);
         QFETCH(bool, bandsSideBySide);
-        ProgramFolder folder(manyRows());
+        ManyRows folder;
         ErrorBoxCatcher errors;
         MainWindow window(folder.path());
         showActive(window);
