@@ -40,8 +40,9 @@ QString SearchBox::firstLineOf(const QString& text) {
 }
 
 void SearchBox::keepFirstLine() {
-    static const QRegularExpression lineBreak(QStringLiteral("[\r\n\u2028\u2029]"));
-    if (text().contains(lineBreak)) {
+    // Neither can be typed here: Tab moves the focus.
+    static const QRegularExpression pastedOnly(QStringLiteral("[\t\r\n\u2028\u2029]"));
+    if (text().contains(pastedOnly)) {
         setText(firstLineOf(text()));
     }
 }

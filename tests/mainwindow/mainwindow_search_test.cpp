@@ -9,6 +9,7 @@
 #include "mainwindow/rowlistview.h"
 #include "mainwindow/statusbar.h"
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -70,6 +71,10 @@ private Q_SLOTS:
     void otherKeysEditTheBoxAndLeaveTheList();
     void statusBarSaysWhatTheSearchDid_data();
     void statusBarSaysWhatTheSearchDid();
+    void missingDetailsAreSaidOnce_data();
+    void missingDetailsAreSaidOnce();
+    void pasteKeepsItsFirstLineWithText_data();
+    void pasteKeepsItsFirstLineWithText();
     void statusLastsUntilTheNextKeyOrAHint();
     void statusNamesEachCurrentRowsPlace_data();
     void statusNamesEachCurrentRowsPlace();
@@ -491,6 +496,77 @@ void MainWindowSearchTest::longNoteWrapsOntoMoreLines() {
     search(window, QStringLiteral("1000"));
     QTRY_COMPARE(bar->height(), oneLine);
     QVERIFY(noteShowsWhole());
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowSearchTest::missingDetailsAreSaidOnce_data() {
+    QTest::addColumn<QByteArray>("details"); // none: no file
+    QTest::addColumn<QString>("note");
+    QTest::newRow("no details file")
+        << QByteArray() << u"Waar de plaatsen liggen, is onbekend: postc-details.dat ontbreekt."_s;
+    QTest::newRow("a file of something else")
+        << QByteArray("rubbish\r\n")
+        << u"Waar de plaatsen liggen, is onbekend: postc-details.dat is onleesbaar."_s;
+    QTest::newRow("details") << QByteArray("kalvoro-details 2\tbpost\t2025\r\n"
+                                           "9000    Gent\tGent\tGand\tGent\tOVL\r\n")
+                             << QString();
+}
+
+// Without details the status bar would stay blank at every row; it says why once, when the
+// window opens, and leaves the next row's note to the row.
+void MainWindowSearchTest::missingDetailsAreSaidOnce() {
+    QFETCH(QByteArray, details);
+    QFETCH(QString, note);
+    ProgramFolder folder({"9000    Gent", "9030    Mariakerke"});
+    if (!details.isNull()) {
+        folder.writeDetails(details);
+    }
+    ErrorBoxCatcher errors;
+    MainWindow window(folder.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(statusText(window), note);
+    QTest::qWait(10);
+    QCOMPARE(statusText(window), note);
+    search(window, QStringLiteral("mariakerke"));
+    QCOMPARE(currentRow(window), 1);
+    QCOMPARE(statusText(window), QString());
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowSearchTest::pasteKeepsItsFirstLineWithText_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("rows from a spreadsheet")
+        << u"1000\tBruxelles\n1030\tSchaerbeek\n"_s << u"1000 Bruxelles"_s;
+    QTest::newRow("Windows line ends, blank lines first")
+        << u"\r\n  \t\r\n9000\tGent\r\n"_s << u"9000 Gent"_s;
+    QTest::newRow("empty cells between") << u"1000\t\t\tBruxelles\n"_s << u"1000 Bruxelles"_s;
+    QTest::newRow("one row, no line end") << u"3500\tHasselt"_s << u"3500 Hasselt"_s;
+    QTest::newRow("plain text stays as it is") << u"sint  niklaas"_s << u"sint  niklaas"_s;
+    QTest::newRow("nothing but blank lines") << u"\n\t\n"_s << QString();
+}
+
+// Ctrl+V of rows copied from a spreadsheet or a text puts the first line that holds text in the
+// box, its cells parted by a blank, and Enter finds it.
+void MainWindowSearchTest::pasteKeepsItsFirstLineWithText() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLineEdit* box = searchBox(window);
+    box->setFocus();
+    box->setText(QStringLiteral("gent"));
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), kept);
+    if (kept == u"1000 Bruxelles"_s) {
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(rowText(window, currentRow(window)), QStringLiteral("1000    Bruxelles"));
+    }
     QVERIFY(errors.texts.isEmpty());
 }
 

@@ -9,7 +9,9 @@
 #include "mainwindow/textzoom.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QStatusBar>
 #include <QToolTip>
 
@@ -271,6 +273,129 @@ private Q_SLOTS:
         QTest::keyClick(searchBox(window), Qt::Key_0, Qt::ControlModifier);
         QTRY_COMPARE(window.size(), opened);
         QCOMPARE(wholeRows(list), rowsOpened);
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // Help and Info take the text size, its keys work inside them, and at every size nothing
+    // in them is cut or laid over another control; at the normal size they are as designed.
+    void helpAndInfoGrowWithTheText_data() {
+        QTest::addColumn<QString>("opener"); // the command that opens the dialog
+        QTest::addColumn<QSize>("designed");
+        QTest::newRow("Help") << "helpAction" << QSize(411, 302);
+        QTest::newRow("Info") << "infoAction" << QSize(313, 229);
+    }
+
+    void helpAndInfoGrowWithTheText() {
+        QFETCH(QString, opener);
+        QFETCH(QSize, designed);
+        ErrorBoxCatcher errors;
+        MainWindow window;
+        showActive(window);
+        enlarge(window, 8);
+
+        struct Seen {
+            int pixels = 0;
+            QSize size;
+            QStringList faults;
+        };
+        QList<Seen> seen;
+        const auto look = [&seen](QDialog* dialog) {
+            Seen now{dialog->font().pixelSize(), dialog->size(), {}};
+            const QWidget* panel = dialog->findChild<QWidget*>(QStringLiteral("panel"));
+            QList<QWidget*> shown;
+            for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!control->isVisible()) {
+                    continue;
+                }
+                if (!panel->rect().contains(control->geometry())) {
+                    now.faults << control->objectName() + QStringLiteral(" leaves the panel");
+                }
+                if (auto* label = qobject_cast<QLabel*>(control);
+                    label && !label->text().isEmpty()) {
+                    const QRect needed = label->fontMetrics().boundingRect(
+                        QRect(0, 0, label->wordWrap() ? label->width() : QWIDGETSIZE_MAX,
+                              QWIDGETSIZE_MAX),
+                        Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                        label->text());
+                    if (needed.width() > label->width() || needed.height() > label->height()) {
+                        now.faults << label->objectName() + QStringLiteral(" is cut");
+                    }
+                }
+                for (const QWidget* other : shown) {
+                    if (other->geometry().intersects(control->geometry()) &&
+                        control->objectName() != QStringLiteral("programIcon") &&
+                        other->objectName() != QStringLiteral("programIcon")) {
+                        now.faults << control->objectName() + QStringLiteral(" over ") +
+                                          other->objectName();
+                    }
+                }
+                shown << control;
+            }
+            const QWidget* ok = dialog->findChild<QWidget*>(QStringLiteral("okButton"));
+            if (!dialog->rect().contains(ok->geometry()) ||
+                ok->geometry().intersects(panel->geometry())) {
+                now.faults << QStringLiteral("the OK button is cut or covered");
+            }
+            seen << now;
+        };
+        QTimer::singleShot(0, &window, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return;
+            }
+            // Modal over the window that had the keys, the dialog has them now.
+            QApplication::setActiveWindow(dialog);
+            look(dialog);
+            QWidget* focus = dialog->focusWidget();
+            QTest::keyClick(focus, Qt::Key_Minus, Qt::ControlModifier);
+            look(dialog);
+            QTest::keyClick(focus, Qt::Key_Plus, Qt::ControlModifier);
+            look(dialog);
+            QTest::keyClick(focus, Qt::Key_0, Qt::ControlModifier);
+            look(dialog);
+            dialog->accept();
+        });
+        action(window, qPrintable(opener))->trigger();
+
+        QCOMPARE(seen.size(), 4);
+        QCOMPARE(seen[0].pixels, 36);
+        QCOMPARE(seen[1].pixels, 32);
+        QCOMPARE(seen[2].pixels, 36);
+        QCOMPARE(seen[3].pixels, 12);
+        QCOMPARE(seen[0].size, designed * 3);
+        QVERIFY(seen[1].size.width() < seen[0].size.width());
+        QCOMPARE(seen[2].size, seen[0].size);
+        QCOMPARE(seen[3].size, designed);
+        for (const Seen& one : seen) {
+            QVERIFY2(one.faults.isEmpty(), qPrintable(one.faults.join(u", ")));
+        }
+        // The window came back with the dialog.
+        QCOMPARE(listPixels(window), 12);
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // On a Belgian keyboard 0 is the shifted "à" and "+" the shifted "=": Ctrl with either key
+    // unshifted sends what the key carries, and still means normal size and larger.
+    void belgianKeysStepTheTextSize() {
+        ErrorBoxCatcher errors;
+        MainWindow window;
+        showActive(window);
+        QLineEdit* box = searchBox(window);
+        // The "=" key, and the keypad's +.
+        QTest::keyClick(box, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(listPixels(window), 14);
+        QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(listPixels(window), 16);
+        // The "à/0" key as an AZERTY layout reports it: Qt::Key_Agrave, the text "à".
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Agrave, Qt::ControlModifier, 19, 0xe0, 0x4,
+                        QStringLiteral("à"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Agrave, Qt::ControlModifier, 19, 0xe0, 0x4,
+                          QStringLiteral("à"));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+        QCOMPARE(listPixels(window), 12);
+        QCOMPARE(QApplication::font().pixelSize(), 12);
+        QCOMPARE(box->text(), QString());
         QVERIFY(errors.texts.isEmpty());
     }
 
