@@ -207,11 +207,11 @@ kalvoro 9000, kalvoro liège.
     </message>
     <message>
         <source>Waar de plaatsen liggen, is onbekend: %1 is onleesbaar.</source>
-        <translation>On ignore où se trouvent les localités : %1 est illisible.</translation>
+        <translation>On ignore où se trouvent les localités&#xa0;: %1 est illisible.</translation>
     </message>
     <message>
         <source>Waar de plaatsen liggen, is onbekend: %1 ontbreekt.</source>
-        <translation>On ignore où se trouvent les localités : %1 est absent.</translation>
+        <translation>On ignore où se trouvent les localités&#xa0;: %1 est absent.</translation>
     </message>
 </context>
 <context>

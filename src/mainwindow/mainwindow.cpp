@@ -25,6 +25,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -214,6 +215,28 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
+void MainWindow::keepNoteWhole() {
+    // Where the list has given up all it can, the window grows for the rest of the note; it
+    // keeps that size when the note is short again.
+    if (leastHeight_ == 0) {
+        return; // not fitted to its text yet
+    }
+    // The bar's layout learns of a new note's lines once it is laid out again.
+    QCoreApplication::sendPostedEvents(statusBar_, QEvent::LayoutRequest);
+    statusBar_->layout()->activate();
+    const int needed =
+        coolBar_->height() + placeList_->minimumHeight() + statusBar_->heightForWidth(width());
+    const int least = std::max(leastHeight_, needed);
+    if (least != minimumHeight()) {
+        setMinimumHeight(least);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    keepNoteWhole();
+}
+
 void MainWindow::fitToText() {
     // The status bar counts its line's height anew when its layout asks again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -224,11 +247,13 @@ void MainWindow::fitToText() {
     const int bars = coolBar_->height() + statusLine;
     // The least window shows the search box, two rows of the list and the status bar whole;
     // at the smallest width the cool bar's bands stand one above the other.
+    // A note of more lines takes them from the list, down to its two rows.
     const int leastList = std::max(smallestListHeight, 2 * rowHeight + frames);
-    placeList_->setMinimumHeight(leastList);
-    setMinimumSize(
-        smallestSize.width(),
-        std::max(smallestSize.height(), coolBar_->stackedHeight() + leastList + statusLine));
+    placeList_->setMinimumHeight(2 * rowHeight + frames);
+    leastHeight_ =
+        std::max(smallestSize.height(), coolBar_->stackedHeight() + leastList + statusLine);
+    setMinimumSize(smallestSize.width(), leastHeight_);
+    keepNoteWhole();
 
     const Fitted before = fitted_;
     fitted_ = {pixels, rowHeight, bars};
@@ -359,6 +384,9 @@ void MainWindow::createStatusBar() {
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setSizeGripEnabled(true);
     setStatusBar(statusBar_);
+    // A hint hides the note for a while; both may need more room or less.
+    connect(statusBar_, &StatusBar::noteChanged, this, &MainWindow::keepNoteWhole);
+    connect(statusBar_, &QStatusBar::messageChanged, this, &MainWindow::keepNoteWhole);
     announcer_ = new Announcer(statusBar_);
     announcer_->setObjectName(QStringLiteral("announcer"));
 }

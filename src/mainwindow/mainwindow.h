@@ -45,6 +45,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private Q_SLOTS:
@@ -72,6 +73,8 @@ private:
     // The window's least size for its text, and its size grown or shrunk with the text: as
     // many rows in sight as before and the text as wide, within its screen.
     void fitToText();
+    // The window's least height for the status bar's note as it now is, whole.
+    void keepNoteWhole();
 
     // Shows the sort indicator and plays frames 12 to 23 once; false when its clip cannot be
     // read.
@@ -119,6 +122,7 @@ private:
         int bars = 0;
     };
     Fitted fitted_;
+    int leastHeight_ = 0; // with a note of one line
     // The size the last fit gave the window, and its width and the list's inside height before
     // they were rounded to pixels.
     QSize sizeGiven_;

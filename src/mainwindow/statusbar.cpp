@@ -37,6 +37,7 @@ void StatusBar::setNote(const QString& note) {
     noteLabel_->setText(note.isEmpty() ? QString()
                                        : QStringLiteral("<span style=\"white-space:pre-wrap\">") +
                                              note.toHtmlEscaped() + QStringLiteral("</span>"));
+    Q_EMIT noteChanged();
 }
 
 QString StatusBar::note() const {

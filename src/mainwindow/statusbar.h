@@ -25,6 +25,10 @@ public:
     // What the bar shows: the temporary message, or else the note.
     QString shownText() const;
 
+Q_SIGNALS:
+    // The note, and with it the room the bar needs, changed.
+    void noteChanged();
+
 private:
     QLabel* noteLabel_ = nullptr;
     QString note_;

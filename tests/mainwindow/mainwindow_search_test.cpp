@@ -303,6 +303,9 @@ void MainWindowSearchTest::keysMoveTheSelection() {
         rows << QByteArray::number(1000 + i) + "    Plaats";
     }
     ProgramFolder folder(rows);
+    // With details, so that no note about them takes a line from the list.
+    folder.writeDetails("kalvoro-details 2\tbpost\t2025\r\n"
+                        "1000    Plaats\tPlaats\tPlaats\tPlaats\tBRU\r\n");
     ErrorBoxCatcher errors;
     MainWindow window(folder.path());
     window.show();
@@ -729,6 +732,9 @@ void MainWindowSearchTest::foundRowOutOfSightComesToTheMiddle() {
         rows << QByteArray::number(1000 + i) + "    Plaats";
     }
     ProgramFolder folder(rows);
+    // With details, so that no note about them takes lines from the list.
+    folder.writeDetails("kalvoro-details 2\tbpost\t2025\r\n"
+                        "1000    Plaats\tPlaats\tPlaats\tPlaats\tBRU\r\n");
     ErrorBoxCatcher errors;
     MainWindow window(folder.path());
     window.show();
