@@ -142,6 +142,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     ui_->linkLabel->installEventFilter(this);
 
     // Every control's place and font as designed, the ground of every scale.
+    okIconSize_ = ui_->okButton->iconSize();
     for (QWidget* widget : findChildren<QWidget*>()) {
         if (widget->parentWidget() == this || widget->parentWidget() == ui_->panel) {
             design_.push_back({widget, widget->geometry(), widget->font()});
@@ -173,6 +174,7 @@ void AboutDialog::scaleToText() {
             design.widget->setFont(font);
         }
     }
+    ui_->okButton->setIconSize(okIconSize_ * scale_);
     if (setUp_) {
         showProgramIcon();
         layOut();

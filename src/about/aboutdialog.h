@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QRect>
+#include <QSize>
 
 #include <memory>
 #include <vector>
@@ -82,6 +83,7 @@ private:
 
     std::unique_ptr<Ui::AboutDialog> ui_;
     std::vector<Design> design_;
+    QSize okIconSize_;
     double scale_ = 1;
     Mode mode_ = Mode::Info;
     QIcon programIcon_;

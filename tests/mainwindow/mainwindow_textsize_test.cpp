@@ -399,6 +399,41 @@ private Q_SLOTS:
         QVERIFY(errors.texts.isEmpty());
     }
 
+    // At any size in the smallest window a long note shows whole: the list gives up its rows
+    // down to two, and the window grows for the rest.
+    void longNoteShowsWholeInTheSmallestWindow_data() {
+        QTest::addColumn<int>("larger");
+        QTest::newRow("normal") << 0;
+        QTest::newRow("21 pixels") << 4;
+        QTest::newRow("36 pixels") << 8;
+    }
+
+    void longNoteShowsWholeInTheSmallestWindow() {
+        QFETCH(int, larger);
+        ErrorBoxCatcher errors;
+        MainWindow window;
+        showActive(window);
+        enlarge(window, larger);
+        window.resize(1, 1);
+        QTRY_COMPARE(window.size(), window.minimumSize());
+        const int smallest = window.height();
+
+        search(window, QStringLiteral("schaerbek"));
+        // The miss and the nearest place, whichever place that is.
+        QVERIFY(statusText(window).startsWith(u"Niet gevonden: schaerbek. Bedoelt u 1030 "_s));
+        QVERIFY(statusText(window).endsWith(u"? Druk op ENTER."_s));
+        auto* note = part<QLabel>(window, "statusNote");
+        QTRY_VERIFY(note->height() >= note->heightForWidth(note->width()));
+        QVERIFY(note->heightForWidth(note->width()) > note->fontMetrics().lineSpacing());
+        const QRect shown(note->mapTo(&window, QPoint()), note->size());
+        QVERIFY2(window.rect().contains(shown), qPrintable(QDebug::toString(shown)));
+        const kalvoro::RowListView* list = placeList(window);
+        QVERIFY(QRect(list->mapTo(&window, QPoint()), list->size()).bottom() < shown.top());
+        QVERIFY(wholeRows(list) >= 2);
+        QVERIFY(window.height() >= smallest);
+        QVERIFY(errors.texts.isEmpty());
+    }
+
     void pageKeysMoveByTheRowsInSightLessOne_data() {
         QTest::addColumn<int>("larger");
         QTest::addColumn<bool>("rowCut"); // the last row in sight lacks a pixel
