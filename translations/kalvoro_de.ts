@@ -205,6 +205,14 @@ kalvoro 9000, kalvoro eupen.
         <extracomment>%1 says that nothing was found.</extracomment>
         <translation>%1. Eine belgische Postleitzahl hat vier Ziffern.</translation>
     </message>
+    <message>
+        <source>Waar de plaatsen liggen, is onbekend: %1 is onleesbaar.</source>
+        <translation>Wo die Orte liegen, ist unbekannt: %1 ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Waar de plaatsen liggen, is onbekend: %1 ontbreekt.</source>
+        <translation>Wo die Orte liegen, ist unbekannt: %1 fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListModel</name>

@@ -205,6 +205,14 @@ kalvoro 9000, kalvoro liège.
         <extracomment>%1 says that nothing was found.</extracomment>
         <translation>%1. Un code postal belge a quatre chiffres.</translation>
     </message>
+    <message>
+        <source>Waar de plaatsen liggen, is onbekend: %1 is onleesbaar.</source>
+        <translation>On ignore où se trouvent les localités&#xa0;: %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>Waar de plaatsen liggen, is onbekend: %1 ontbreekt.</source>
+        <translation>On ignore où se trouvent les localités&#xa0;: %1 est absent.</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListModel</name>

@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <cmath>
+
 namespace kalvoro {
 
 namespace {
@@ -111,8 +113,6 @@ AboutDialog::AboutDialog(QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
 
-    setFont(arial(12));
-
     QFont buttonFont(QStringLiteral("MS Sans Serif"));
     buttonFont.setPixelSize(11);
     buttonFont.setBold(true);
@@ -140,6 +140,45 @@ AboutDialog::AboutDialog(QWidget* parent)
     ui_->helpText->document()->setDocumentMargin(1);
 
     ui_->linkLabel->installEventFilter(this);
+
+    // Every control's place and font as designed, the ground of every scale.
+    okIconSize_ = ui_->okButton->iconSize();
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->parentWidget() == this || widget->parentWidget() == ui_->panel) {
+            design_.push_back({widget, widget->geometry(), widget->font()});
+        }
+    }
+    scaleToText();
+}
+
+double AboutDialog::textScale() const {
+    // The text the dialog is designed for.
+    constexpr int designPixels = 12;
+    const int pixels = font().pixelSize();
+    return pixels > designPixels ? double(pixels) / designPixels : 1.0;
+}
+
+int AboutDialog::scaled(int designPixels) const {
+    return int(std::lround(designPixels * scale_));
+}
+
+void AboutDialog::scaleToText() {
+    scale_ = textScale();
+    for (const Design& design : design_) {
+        const QRect& place = design.geometry;
+        design.widget->setGeometry(scaled(place.x()), scaled(place.y()), scaled(place.width()),
+                                   scaled(place.height()));
+        if (design.font.pixelSize() > 0) {
+            QFont font = design.font;
+            font.setPixelSize(scaled(design.font.pixelSize()));
+            design.widget->setFont(font);
+        }
+    }
+    ui_->okButton->setIconSize(okIconSize_ * scale_);
+    if (setUp_) {
+        showProgramIcon();
+        layOut();
+    }
 }
 
 AboutDialog::~AboutDialog() = default;
@@ -170,10 +209,6 @@ void AboutDialog::finishSetUp() {
     setUp_ = true;
     programIcon_ = programIcon();
     showProgramIcon();
-    for (QLabel* label : {ui_->productLabel, ui_->versionLabel, ui_->descriptionLabel,
-                          ui_->sourceLabel, ui_->linkLabel, ui_->copyrightLabel}) {
-        fitToText(label);
-    }
     ui_->helpText->setPlainText(helpText());
     ui_->okButton->setIcon(
         style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ui_->okButton));
@@ -183,17 +218,27 @@ void AboutDialog::prepare(Mode mode) {
     if (!setUp_) {
         finishSetUp();
     }
-    const ModeSettings settings = settingsFor(mode);
+    mode_ = mode;
+    layOut();
+    ui_->okButton->setFocus();
+}
+
+void AboutDialog::layOut() {
+    for (QLabel* label : {ui_->productLabel, ui_->versionLabel, ui_->descriptionLabel,
+                          ui_->sourceLabel, ui_->linkLabel, ui_->copyrightLabel}) {
+        fitToText(label);
+    }
+    const ModeSettings settings = settingsFor(mode_);
     setWindowTitle(tr(settings.caption));
-    ui_->panel->resize(settings.panelWidth, settings.panelHeight);
+    ui_->panel->resize(scaled(settings.panelWidth), scaled(settings.panelHeight));
     // A resize keeps the top left corner: the dialog grows or shrinks to the right and down.
-    setFixedSize(settings.panelWidth + 12, settings.panelHeight + 42);
+    setFixedSize(scaled(settings.panelWidth + 12), scaled(settings.panelHeight + 42));
     // The button's place comes from the client size as it now is, not from the mode's values.
-    ui_->okButton->move(width() / 2 - ui_->okButton->width() / 2, height() - 32);
+    ui_->okButton->move(width() / 2 - ui_->okButton->width() / 2, height() - scaled(32));
     ui_->helpText->setVisible(settings.helpShown);
     if (settings.helpShown) {
         const QRect help = ui_->helpText->geometry();
-        ui_->helpText->setGeometry(help.x(), ui_->descriptionLabel->y(), help.width(), 200);
+        ui_->helpText->setGeometry(help.x(), ui_->descriptionLabel->y(), help.width(), scaled(200));
     }
     // What the help text covers is hidden as well, or a screen reader reads it out as the
     // dialog's text; the help text is that text instead. Nothing of it shows either way.
@@ -202,7 +247,6 @@ void AboutDialog::prepare(Mode mode) {
         label->setVisible(!covered.isValid() || !covered.contains(label->geometry()));
     }
     setAccessibleDescription(settings.helpShown ? ui_->helpText->toPlainText() : QString());
-    ui_->okButton->setFocus();
 }
 
 void AboutDialog::showModally(Mode mode) {
@@ -335,6 +379,9 @@ void AboutDialog::applyColours() {
 }
 
 void AboutDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        scaleToText();
+    }
     // The desktop may turn dark or light while the program runs.
     if ((event->type() == QEvent::ApplicationPaletteChange ||
          event->type() == QEvent::PaletteChange) &&

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QIcon>
+#include <QRect>
+#include <QSize>
 
 #include <memory>
+#include <vector>
 
 class QEvent;
 class QKeyEvent;
@@ -19,7 +23,10 @@ namespace kalvoro {
 inline constexpr char16_t makerUrl[] = u"https://kalvoro.be";
 
 // The Info and Help dialog: created hidden together with the main window and shown modally,
-// each time in one of its two modes, from the main window's tool buttons.
+// each time in one of its two modes, from the main window's tool buttons. It is designed for
+// the program's normal text of 12 pixels; a larger text handed down to it (the application's
+// font) scales all of it alike, its texts, their places and the dialog's size, also while it
+// shows.
 class AboutDialog : public QDialog {
     Q_OBJECT
 
@@ -49,7 +56,21 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A control's place and font as designed.
+    struct Design {
+        QWidget* widget;
+        QRect geometry;
+        QFont font;
+    };
+
     void showModally(Mode mode);
+    // Lays the dialog out for its mode at the current scale.
+    void layOut();
+    // The scale of the text handed down against the design's: 1 at the normal size or smaller,
+    // and for a font not given in pixels (a desktop's own).
+    double textScale() const;
+    int scaled(int designPixels) const;
+    void scaleToText();
     void finishSetUp();
     void placeOnFirstShowing();
     void openLink();
@@ -61,6 +82,10 @@ private:
     void applyColours();
 
     std::unique_ptr<Ui::AboutDialog> ui_;
+    std::vector<Design> design_;
+    QSize okIconSize_;
+    double scale_ = 1;
+    Mode mode_ = Mode::Info;
     QIcon programIcon_;
     bool placed_ = false;       // shown once already: later showings keep the last place
     bool setUp_ = false;        // texts laid out, glyph and icon fetched, on the first prepare

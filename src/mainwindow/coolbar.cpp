@@ -27,13 +27,19 @@ int smallestWidth(const QList<CoolBand*>& row) {
     return width;
 }
 
+// The height a control asks for, within the bounds it has.
+int hintedHeight(const QWidget* control) {
+    return std::clamp(control->sizeHint().height(), control->minimumHeight(),
+                      control->maximumHeight());
+}
+
 } // namespace
 
 CoolBand::CoolBand(QWidget* control, int idealControlWidth, int smallestControlWidth, CoolBar* bar)
     : QWidget(bar), bar_(bar), control_(control), idealControlWidth_(idealControlWidth),
       smallestControlWidth_(smallestControlWidth) {
     control_->setParent(this);
-    control_->move(gripperWidth, edge);
+    control_->setGeometry(gripperWidth, edge, control_->width(), hintedHeight(control_));
     setFixedHeight(bandHeight());
 }
 
@@ -138,9 +144,18 @@ int CoolBar::stackedHeight() const {
 
 void CoolBar::fitBands() {
     for (CoolBand* band : bands_) {
+        QWidget* control = band->control();
+        control->resize(control->width(), hintedHeight(control));
         band->setFixedHeight(band->bandHeight());
     }
     arrange();
+}
+
+void CoolBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        fitBands();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CoolBar::moveBand(CoolBand* band, const QPoint& to) {

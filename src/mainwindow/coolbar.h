@@ -79,12 +79,16 @@ public:
     int barHeight() const;
     // The bar's height with each band on a row of its own, as it is at its narrowest.
     int stackedHeight() const;
-    // Gives each band its control's height again, after a control changed its height.
+    // Gives each control the height it asks for again, and each band its control's height,
+    // after a control's font changed.
     void fitBands();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The controls' fonts change with the bar's, before the bar hears of it: the bands fit
+    // them then.
+    void changeEvent(QEvent* event) override;
 
 private:
     void arrange();

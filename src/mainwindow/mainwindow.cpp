@@ -12,6 +12,7 @@
 #include "mainwindow/flattoolbar.h"
 #include "mainwindow/rowlistmodel.h"
 #include "mainwindow/rowlistview.h"
+#include "mainwindow/searchbox.h"
 #include "mainwindow/sortindicator.h"
 #include "mainwindow/statusbar.h"
 #include "mainwindow/textzoom.h"
@@ -24,13 +25,16 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLineEdit>
+#include <QLayout>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -42,9 +46,9 @@ namespace {
 // a status bar 19 high, which is a window of 270 by 280 in a classic frame (8 pixels of frame
 // across, 27 of caption and frame down).
 constexpr QSize openingSize(262, 253);
-// At least 270 by 180 with the frame: the list keeps 57 pixels.
+// At least 270 by 180 with the frame: the list keeps 57 pixels, and at any text size two rows.
 constexpr QSize smallestSize(262, 153);
-constexpr int statusBarHeight = 19;
+constexpr int smallestListHeight = 57;
 // The tool buttons as designed: 41 by 38, showing only their 25 by 25 picture.
 constexpr QSize toolButtonSize(41, 38);
 constexpr QSize pictureSize(25, 25);
@@ -60,8 +64,6 @@ constexpr int smallestSearchBoxWidth = 64;
 // The clip's frames 12 to 23 (1-based) play while the list changes order.
 constexpr int firstSortFrame = 12;
 constexpr int lastSortFrame = 23;
-// The search box as designed: one line of the 12-pixel font within its frame.
-constexpr int searchBoxHeight = 25;
 
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString bandsKey = QStringLiteral("window/bands");
@@ -91,9 +93,9 @@ Language textLanguage() {
 MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Belgische postcodes"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    setFont(font);
+    // The text size of every window: its commands are keys of this window and the dialog's.
+    textZoom_ = new TextZoom(this);
+    addActions(textZoom_->actions());
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -125,11 +127,10 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
 
     resize(openingSize);
     setMinimumSize(smallestSize);
-    // The sizes above are those of the normal text size, from which the text grows.
-    textZoom_ = new TextZoom(this, {coolBar_, searchBox_, placeList_, statusBar_});
     restorePlace();
 
     aboutDialog_ = new AboutDialog(this); // hidden until the tool bar asks for it
+    aboutDialog_->addActions(textZoom_->actions());
     loadRows(programFolder);
     // From here on the status bar names the place of each row that becomes current, as after
     // a search.
@@ -164,9 +165,21 @@ void MainWindow::loadRows(const QString& programFolder) {
             announcer_->announce(note);
         });
     }
+    const bool listed = rows->size() > 0;
     model_->setRows(PostcodeList(std::move(*rows)));
-    // The details are an extra: a missing or broken file costs them alone, and says nothing.
-    DetailsTable details = loadDetailsFile(detailsFilePath(toPath(programFolder)));
+    // The details are an extra: a missing or broken file costs them alone. The status bar
+    // says so once, or the status bar would stay blank at every row with nothing to say why.
+    const std::filesystem::path detailsFile = detailsFilePath(toPath(programFolder));
+    DetailsTable details = loadDetailsFile(detailsFile);
+    if (details.empty() && listed) {
+        std::error_code error;
+        const QString name = QString::fromStdString(displayPath(detailsFile.filename()));
+        const QString note =
+            std::filesystem::exists(detailsFile, error)
+                ? tr("Waar de plaatsen liggen, is onbekend: %1 is onleesbaar.").arg(name)
+                : tr("Waar de plaatsen liggen, is onbekend: %1 ontbreekt.").arg(name);
+        QTimer::singleShot(0, this, [this, note] { statusBar_->setNote(note); });
+    }
     aboutDialog_->setListSource(codepage::toScreen(details.source()),
                                 codepage::toScreen(details.edition()));
     model_->setDetails(std::move(details));
@@ -175,8 +188,12 @@ void MainWindow::loadRows(const QString& programFolder) {
 
 void MainWindow::restorePlace() {
     const QSettings settings;
-    // The text first: the window's size was saved for it.
-    textZoom_->start(settings.value(textSizeKey));
+    // The text first: the window's size was saved for it. The sizes above are those of the
+    // normal text size, from which the window grows.
+    const int step = TextZoom::startingStep(settings.value(textSizeKey));
+    textZoom_->setStep(0);
+    fitToText();
+    textZoom_->setStep(step);
     // Qt brings a window saved on a screen that is gone back onto one that exists.
     restoreGeometry(settings.value(geometryKey).toByteArray());
     coolBar_->setBandPlaces(settings.value(bandsKey).toString());
@@ -187,6 +204,92 @@ void MainWindow::savePlace() const {
     settings.setValue(geometryKey, saveGeometry());
     settings.setValue(bandsKey, coolBar_->bandPlaces());
     settings.setValue(textSizeKey, textZoom_->pixelSize());
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // The controls have fitted themselves to the new text already: Qt tells a window's
+    // children before the window.
+    if (event->type() == QEvent::FontChange) {
+        fitToText();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::keepNoteWhole() {
+    // Where the list has given up all it can, the window grows for the rest of the note; it
+    // keeps that size when the note is short again.
+    if (leastHeight_ == 0) {
+        return; // not fitted to its text yet
+    }
+    // The bar's layout learns of a new note's lines once it is laid out again.
+    QCoreApplication::sendPostedEvents(statusBar_, QEvent::LayoutRequest);
+    statusBar_->layout()->activate();
+    const int needed =
+        coolBar_->height() + placeList_->minimumHeight() + statusBar_->heightForWidth(width());
+    const int least = std::max(leastHeight_, needed);
+    if (least != minimumHeight()) {
+        setMinimumHeight(least);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    keepNoteWhole();
+}
+
+void MainWindow::fitToText() {
+    // The status bar counts its line's height anew when its layout asks again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int pixels = QFontInfo(font()).pixelSize();
+    const int rowHeight = placeList_->rowHeight();
+    const int frames = 2 * placeList_->frameWidth();
+    const int statusLine = statusBar_->minimumSizeHint().height();
+    const int bars = coolBar_->height() + statusLine;
+    // The least window shows the search box, two rows of the list and the status bar whole;
+    // at the smallest width the cool bar's bands stand one above the other.
+    // A note of more lines takes them from the list, down to its two rows.
+    const int leastList = std::max(smallestListHeight, 2 * rowHeight + frames);
+    placeList_->setMinimumHeight(2 * rowHeight + frames);
+    leastHeight_ =
+        std::max(smallestSize.height(), coolBar_->stackedHeight() + leastList + statusLine);
+    setMinimumSize(smallestSize.width(), leastHeight_);
+    keepNoteWhole();
+
+    const Fitted before = fitted_;
+    fitted_ = {pixels, rowHeight, bars};
+    if (before.pixels == 0 || before.pixels == pixels ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        return; // the first fit, the same text, or a size the desktop decides
+    }
+    // As many rows as before, and as wide a text; steps up and down again, with no resizing by
+    // hand in between, come back to the size they started from.
+    const QSize now = size();
+    if (now != sizeGiven_) {
+        exactWidth_ = now.width();
+        exactView_ = std::max(0, now.height() - before.bars - frames);
+    }
+    exactWidth_ = exactWidth_ * pixels / before.pixels;
+    exactView_ = exactView_ * rowHeight / before.rowHeight;
+    QSize grown(int(std::lround(exactWidth_)),
+                bars + std::max(int(std::lround(exactView_)) + frames, leastList));
+    grown = grown.expandedTo(minimumSize());
+
+    // Within the screen, frame and all; a shown window moves back onto it where it grew off.
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize frame = frameGeometry().size() - size();
+        grown = grown.boundedTo(room.size() - frame).expandedTo(minimumSize());
+        if (isVisible()) {
+            QRect place(frameGeometry().topLeft(), grown + frame);
+            place.moveRight(std::min(place.right(), room.right()));
+            place.moveBottom(std::min(place.bottom(), room.bottom()));
+            place.moveLeft(std::max(place.left(), room.left()));
+            place.moveTop(std::max(place.top(), room.top()));
+            move(place.topLeft());
+        }
+    }
+    resize(grown);
+    sizeGiven_ = grown;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -252,9 +355,8 @@ void MainWindow::createToolBar() {
 }
 
 void MainWindow::createSearchBox() {
-    searchBox_ = new QLineEdit();
+    searchBox_ = new SearchBox();
     searchBox_->setObjectName(QStringLiteral("searchBox"));
-    searchBox_->setFixedHeight(searchBoxHeight);
     searchBox_->setToolTip(tr("Zoek postcode of gemeente"));
     searchBox_->setToolTipDuration(kalvoro::toolTipDuration);
     searchBox_->setStatusTip(tr("Typ (gedeelte van) het gezochte en druk ENTER"));
@@ -272,17 +374,19 @@ void MainWindow::createList() {
     placeList_ = new RowListView(centralWidget());
     placeList_->setObjectName(QStringLiteral("placeList"));
     placeList_->setAccessibleName(tr("Postcodes"));
-    // Its rows are as high as the text zoom makes them: 15 for Arial 12 px.
     placeList_->setModel(model_);
+    placeList_->setMenuActions(textZoom_->actions());
     connect(placeList_, &RowListView::textTyped, this, &MainWindow::typeIntoSearchBox);
 }
 
 void MainWindow::createStatusBar() {
     statusBar_ = new StatusBar(this);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
-    statusBar_->setFixedHeight(statusBarHeight);
     statusBar_->setSizeGripEnabled(true);
     setStatusBar(statusBar_);
+    // A hint hides the note for a while; both may need more room or less.
+    connect(statusBar_, &StatusBar::noteChanged, this, &MainWindow::keepNoteWhole);
+    connect(statusBar_, &QStatusBar::messageChanged, this, &MainWindow::keepNoteWhole);
     announcer_ = new Announcer(statusBar_);
     announcer_->setObjectName(QStringLiteral("announcer"));
 }

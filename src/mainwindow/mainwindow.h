@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 class QAction;
@@ -17,6 +18,7 @@ class CoolBar;
 class FlatToolBar;
 class RowListModel;
 class RowListView;
+class SearchBox;
 class SortIndicator;
 class StatusBar;
 class TextZoom;
@@ -42,6 +44,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private Q_SLOTS:
@@ -66,6 +70,11 @@ private:
     // The window's size and place and the bands' places, from the last run and for the next.
     void restorePlace();
     void savePlace() const;
+    // The window's least size for its text, and its size grown or shrunk with the text: as
+    // many rows in sight as before and the text as wide, within its screen.
+    void fitToText();
+    // The window's least height for the status bar's note as it now is, whole.
+    void keepNoteWhole();
 
     // Shows the sort indicator and plays frames 12 to 23 once; false when its clip cannot be
     // read.
@@ -99,12 +108,26 @@ private:
     CoolBar* coolBar_ = nullptr;
     FlatToolBar* toolBar_ = nullptr;
     SortIndicator* sortIndicator_ = nullptr;
-    QLineEdit* searchBox_ = nullptr;
+    SearchBox* searchBox_ = nullptr;
     RowListView* placeList_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     Announcer* announcer_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
     TextZoom* textZoom_ = nullptr;
+    // The text the window was last fitted to: its size in pixels, the list's row height and
+    // the bars' heights with a one-line status bar; no pixels before the first fit.
+    struct Fitted {
+        int pixels = 0;
+        int rowHeight = 0;
+        int bars = 0;
+    };
+    Fitted fitted_;
+    int leastHeight_ = 0; // with a note of one line
+    // The size the last fit gave the window, and its width and the list's inside height before
+    // they were rounded to pixels.
+    QSize sizeGiven_;
+    double exactWidth_ = 0;
+    double exactView_ = 0;
     // The text of the last Enter when it named a nearest place or went there; null otherwise.
     QString nearestOfferedFor_;
 };

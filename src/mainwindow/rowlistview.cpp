@@ -44,6 +44,7 @@ RowListView::RowListView(QWidget* parent) : QTableView(parent) {
     addAction(copyAction_);
 
     keepSelectionReadable();
+    fitRowsToFont();
 }
 
 namespace {
@@ -125,6 +126,9 @@ void RowListView::changeEvent(QEvent* event) {
         !adjustingPalette_) {
         keepSelectionReadable();
     }
+    if (event->type() == QEvent::FontChange) {
+        fitRowsToFont();
+    }
     QTableView::changeEvent(event);
 }
 
@@ -171,8 +175,8 @@ void RowListView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-void RowListView::setRowHeight(int height) {
-    verticalHeader()->setDefaultSectionSize(height);
+void RowListView::fitRowsToFont() {
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 1);
 }
 
 int RowListView::rowHeight() const {

@@ -17,7 +17,8 @@ class RowListView : public QTableView {
 public:
     explicit RowListView(QWidget* parent = nullptr);
 
-    void setRowHeight(int height);
+    // The height of every row: that a list box gives its font, the font's character cell and
+    // one pixel between rows (15 for Arial at 12 pixels). It follows the font.
     int rowHeight() const;
 
     // Commands of the window that the right-click menu offers below its own.
@@ -44,6 +45,7 @@ private:
     // The selected row in the desktop's colours as far as they read well, its text on it and
     // the row among the others; the same with the focus in the list or elsewhere.
     void keepSelectionReadable();
+    void fitRowsToFont();
 
     // Tells a screen reader that the current row's cell has the focus.
     void reportFocusedCell();

@@ -1,116 +1,52 @@
 #include "mainwindow/statusbar.h"
 
-#include "mainwindow/shorttooltip.h"
-
-#include <QHelpEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QSizeGrip>
-#include <QStyleOption>
-#include <QTextDocument>
-#include <QToolTip>
 
 namespace kalvoro {
 
 namespace {
 
-// QLabel cuts a text too long for it at its edge, in the middle of a letter; the note ends in
-// "…" instead. It asks for no width, so a long note never widens the window.
+// A label that asks for no width of its own: a long word (a file's path, a pasted text) must
+// not widen the window; the label's rich text breaks it where it has to instead.
 class NoteLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
-    QString visibleText() const {
-        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-    }
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-    QSize sizeHint() const override { return minimumSizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(contentsRect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
-                         visibleText());
-    }
+    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
 };
 
 } // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
-    auto* note = new NoteLabel(this);
-    note->setObjectName(QStringLiteral("statusNote"));
-    addWidget(note, 1);
-    note_ = note;
+    auto* label = new NoteLabel(this);
+    label->setObjectName(QStringLiteral("statusNote"));
+    label->setWordWrap(true);
+    // Rich text, because a rich text label breaks a word too long for a line anywhere, where a
+    // plain one lets it run off the bar; what the note says is shown as written, "<b>" and all.
+    label->setTextFormat(Qt::RichText);
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    addWidget(label, 1);
+    noteLabel_ = label;
 }
 
 void StatusBar::setNote(const QString& note) {
     clearMessage();
-    note_->setText(note);
+    note_ = note;
+    noteLabel_->setText(note.isEmpty() ? QString()
+                                       : QStringLiteral("<span style=\"white-space:pre-wrap\">") +
+                                             note.toHtmlEscaped() + QStringLiteral("</span>"));
+    Q_EMIT noteChanged();
 }
 
 QString StatusBar::note() const {
-    return note_->text();
+    return note_;
 }
 
 QString StatusBar::shownText() const {
     const QString message = currentMessage();
     return message.isEmpty() ? note() : message;
-}
-
-QRect StatusBar::messageRect() const {
-    int left = 6;
-    int right = width() - 12;
-    if (const auto* grip = findChild<QSizeGrip*>(); grip && grip->isVisible()) {
-        if (layoutDirection() == Qt::RightToLeft) {
-            left = grip->x() + grip->width();
-        } else {
-            right = grip->x();
-        }
-    }
-    return QRect(left, 0, right - left, height());
-}
-
-QString StatusBar::visibleText() const {
-    if (currentMessage().isEmpty()) {
-        return static_cast<const NoteLabel*>(note_)->visibleText();
-    }
-    return fontMetrics().elidedText(currentMessage(), Qt::ElideRight, messageRect().width());
-}
-
-bool StatusBar::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        const QString text = shownText();
-        if (visibleText() != text) {
-            // A few lines at most: a long pasted search text would fill the screen.
-            const QFontMetrics metrics(QToolTip::font());
-            QString tip = shortToolTip(text, metrics, metrics.averageCharWidth() * 60, 4);
-            if (Qt::mightBeRichText(tip)) {
-                // What the user typed shows as typed, "<b>" and all.
-                tip = QStringLiteral("<p style=\"white-space:pre-wrap\">") + tip.toHtmlEscaped() +
-                      QStringLiteral("</p>");
-            }
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
-        } else {
-            QToolTip::hideText();
-        }
-        return true;
-    }
-    return QStatusBar::event(event);
-}
-
-void StatusBar::paintEvent(QPaintEvent*) {
-    // What QStatusBar paints, with the message cut to fit, and without the frame some styles
-    // (Windows') draw round each widget: the note stands on the bar as a message does.
-    QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_PanelStatusBar, &option, &painter, this);
-    if (!currentMessage().isEmpty()) {
-        painter.setPen(palette().windowText().color());
-        painter.drawText(messageRect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
-                         visibleText());
-    }
 }
 
 } // namespace kalvoro

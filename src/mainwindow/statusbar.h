@@ -6,11 +6,11 @@ class QLabel;
 
 namespace kalvoro {
 
-// The window's status bar. It holds a note, what the last search did, as its one widget, and
-// shows the status tip of the control under the pointer as QStatusBar shows a temporary
-// message: over the note, which comes back when the pointer leaves the control. A text too
-// long for the room it has ends in "…" ("Beveren-Kruibeke-Zwijndrecht, Oost-Vla…" at the
-// window's first width), and the tool tip over the bar then gives it whole, in a few lines.
+// The window's status bar. It holds a note, what the last search did, as its one widget: a
+// word-wrapped label, so that a note longer than the bar goes on over as many lines as it
+// needs and the bar grows by them (the window's layout asks the bar for its height at its
+// width). The hint of the control under the pointer is a temporary message, shown and drawn
+// by QStatusBar itself over the note, which comes back when the pointer leaves the control.
 class StatusBar : public QStatusBar {
     Q_OBJECT
 
@@ -24,19 +24,14 @@ public:
 
     // What the bar shows: the temporary message, or else the note.
     QString shownText() const;
-    // The same as it fits the bar, "…" and all.
-    QString visibleText() const;
 
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+Q_SIGNALS:
+    // The note, and with it the room the bar needs, changed.
+    void noteChanged();
 
 private:
-    // Where a message stands: as QStatusBar lays it out, 6 pixels in from the left and up to
-    // the size grip (or 12 pixels before the right edge without one).
-    QRect messageRect() const;
-
-    QLabel* note_ = nullptr;
+    QLabel* noteLabel_ = nullptr;
+    QString note_;
 };
 
 } // namespace kalvoro

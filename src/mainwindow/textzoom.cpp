@@ -1,16 +1,9 @@
 #include "mainwindow/textzoom.h"
 
-#include "mainwindow/coolbar.h"
-#include "mainwindow/rowlistview.h"
-
 #include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeySequence>
-#include <QLineEdit>
-#include <QMainWindow>
 #include <QScreen>
-#include <QStatusBar>
 
 #include <algorithm>
 #include <array>
@@ -70,28 +63,29 @@ int stepForDesktopPoints(double points) {
     return nearestStep(pixelSize(0) * points / largestDesktopPoints);
 }
 
+QFont fontAt(int step) {
+    // "Arial" resolves to a metric twin (Liberation Sans) where Arial itself is missing.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize(step));
+    return font;
+}
+
 } // namespace textzoom
 
-TextZoom::TextZoom(QMainWindow* window, const Controls& controls)
-    : QObject(window), window_(window), controls_(controls), normalFont_(controls.list->font()),
-      normalFontHeight_(QFontMetrics(normalFont_).height()),
-      normalSearchBoxHeight_(controls.searchBox->height()),
-      normalStatusBarHeight_(controls.statusBar->height()),
-      normalListHeight_(window->minimumHeight() - controls.coolBar->stackedHeight() -
-                        controls.statusBar->height()),
-      normalWidth_(window->minimumWidth()) {
+TextZoom::TextZoom(QObject* parent) : QObject(parent) {
     const auto makeAction = [this](const QString& text, const char* name,
                                    const QList<QKeySequence>& keys) {
         auto* action = new QAction(text, this);
         action->setObjectName(QLatin1String(name));
         action->setShortcuts(keys);
-        // Anywhere in the window, the list and the search box alike.
+        // Anywhere in a window that offers it, the list and the search box alike.
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
-        window_->addAction(action);
         return action;
     };
-    // Ctrl+= as well: where + is a shifted key, as on most keyboards, it is the same key.
+    // Where a key carries "+" shifted, Ctrl with the key itself: "=" on most keyboards,
+    // Belgian ones among them. Where 0 is shifted, Ctrl with the key's own character, the "à"
+    // of a Belgian keyboard.
     QList<QKeySequence> largerKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
     const QKeySequence equals(Qt::CTRL | Qt::Key_Equal);
     if (!largerKeys.contains(equals)) {
@@ -101,95 +95,34 @@ TextZoom::TextZoom(QMainWindow* window, const Controls& controls)
     smaller_ = makeAction(tr("Kleinere tekst"), "smallerTextAction",
                           QKeySequence::keyBindings(QKeySequence::ZoomOut));
     normal_ =
-        makeAction(tr("Normale grootte"), "normalTextAction", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+        makeAction(tr("Normale grootte"), "normalTextAction",
+                   {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::CTRL | Qt::Key_Agrave)});
     connect(larger_, &QAction::triggered, this, [this] { setStep(step_ + 1); });
     connect(smaller_, &QAction::triggered, this, [this] { setStep(step_ - 1); });
     connect(normal_, &QAction::triggered, this, [this] { setStep(0); });
-    controls_.list->setMenuActions({larger_, smaller_, normal_});
-    fitControls();
+    smaller_->setEnabled(false);
+    normal_->setEnabled(false);
 }
 
-void TextZoom::start(const QVariant& remembered) {
+int TextZoom::startingStep(const QVariant& remembered) {
     bool isNumber = false;
     const int pixels = remembered.toInt(&isNumber);
-    setStep(isNumber && pixels > 0
-                ? textzoom::nearestStep(pixels)
-                : textzoom::stepForDesktopPoints(textzoom::pointsOf(QApplication::font())));
+    return isNumber && pixels > 0
+               ? textzoom::nearestStep(pixels)
+               : textzoom::stepForDesktopPoints(textzoom::pointsOf(QApplication::font()));
 }
 
 void TextZoom::setStep(int step) {
-    step = std::clamp(step, 0, textzoom::stepCount() - 1);
-    if (step == step_) {
-        return;
-    }
-    // The window's parts before: the list takes what the cool bar and status bar leave.
-    const QSize before = window_->size();
-    const int oldBars = controls_.coolBar->height() + controls_.statusBar->height();
-    const int oldRowHeight = controls_.list->rowHeight();
-    const int oldPixels = pixelSize();
-
-    step_ = step;
-    fitControls();
-    if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        return; // the desktop decides its size
-    }
-
-    // As many rows as before, and as wide a text.
-    const int frames = 2 * controls_.list->frameWidth();
-    const bool resizedByHand = before != sizeGiven_;
-    if (resizedByHand) {
-        exactWidth_ = before.width();
-        exactView_ = std::max(0, before.height() - oldBars - frames);
-    }
-    exactWidth_ = exactWidth_ * pixelSize() / oldPixels;
-    exactView_ = exactView_ * controls_.list->rowHeight() / oldRowHeight;
-    const int bars = controls_.coolBar->height() + controls_.statusBar->height();
-    QSize size(int(std::lround(exactWidth_)), bars + std::max(int(std::lround(exactView_)) + frames,
-                                                              controls_.list->minimumHeight()));
-    size = size.expandedTo(window_->minimumSize());
-
-    // Within the screen, frame and all; a shown window moves back onto it where it grew off.
-    if (const QScreen* screen = window_->screen()) {
-        const QRect room = screen->availableGeometry();
-        const QSize frame = window_->frameGeometry().size() - window_->size();
-        size = size.boundedTo(room.size() - frame).expandedTo(window_->minimumSize());
-        if (window_->isVisible()) {
-            QRect place(window_->frameGeometry().topLeft(), size + frame);
-            place.moveRight(std::min(place.right(), room.right()));
-            place.moveBottom(std::min(place.bottom(), room.bottom()));
-            place.moveLeft(std::max(place.left(), room.left()));
-            place.moveTop(std::max(place.top(), room.top()));
-            window_->move(place.topLeft());
-        }
-    }
-    window_->resize(size);
-    sizeGiven_ = size;
+    step_ = std::clamp(step, 0, textzoom::stepCount() - 1);
+    apply();
 }
 
-void TextZoom::fitControls() {
-    QFont font = normalFont_;
-    font.setPixelSize(pixelSize());
-    const int fontHeight = QFontMetrics(font).height();
-    const int grown = fontHeight - normalFontHeight_;
-
-    controls_.searchBox->setFont(font);
-    controls_.searchBox->setFixedHeight(normalSearchBoxHeight_ + grown);
-    controls_.coolBar->fitBands();
-    controls_.statusBar->setFont(font);
-    controls_.statusBar->setFixedHeight(normalStatusBarHeight_ + grown);
-    controls_.list->setFont(font);
-    // The row height a list box gives a font: its character cell and one pixel between rows.
-    const int rowHeight = fontHeight + 1;
-    controls_.list->setRowHeight(rowHeight);
-    // The list keeps the room it has in the smallest window at the normal size, and never
-    // less than two whole rows; at the smallest width the cool bar's bands stand one above
-    // the other.
-    const int listHeight =
-        std::max(normalListHeight_, 2 * rowHeight + 2 * controls_.list->frameWidth());
-    controls_.list->setMinimumHeight(listHeight);
-    window_->setMinimumSize(normalWidth_, controls_.coolBar->stackedHeight() + listHeight +
-                                              controls_.statusBar->height());
-
+void TextZoom::apply() {
+    // Qt hands the font down to every window and tells each widget, which then fits itself
+    // to it; the same font again changes nothing. Qt posts the news: it is taken at once, so
+    // that the windows have their new sizes when the command returns.
+    QApplication::setFont(textzoom::fontAt(step_));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
     larger_->setEnabled(step_ + 1 < textzoom::stepCount());
     smaller_->setEnabled(step_ > 0);
     normal_->setEnabled(step_ != 0);

@@ -10,4 +10,20 @@ int ToolTipStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
+void ToolTipStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameStatusBarItem) {
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+QSize ToolTipStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                     const QSize& size, const QWidget* widget) const {
+    if (type == CT_SizeGrip) {
+        return size; // QSizeGrip asks with 13 by 13
+    }
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
 } // namespace kalvoro

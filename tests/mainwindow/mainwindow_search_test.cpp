@@ -8,6 +8,9 @@
 
 #include "mainwindow/rowlistview.h"
 #include "mainwindow/statusbar.h"
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -70,11 +73,15 @@ private Q_SLOTS:
     void nearestNameIsThePlaceTheReaderMeans();
     void statusBarSaysWhatTheSearchDid_data();
     void statusBarSaysWhatTheSearchDid();
+    void missingDetailsAreSaidOnce_data();
+    void missingDetailsAreSaidOnce();
+    void pasteKeepsItsFirstLineWithText_data();
+    void pasteKeepsItsFirstLineWithText();
     void statusLastsUntilTheNextKeyOrAHint();
     void statusNamesEachCurrentRowsPlace_data();
     void statusNamesEachCurrentRowsPlace();
     void typingInTheListGoesToTheSearchBox();
-    void longStatusEndsInAnEllipsisAndShowsWholeInItsTip();
+    void longNoteWrapsOntoMoreLines();
     void detailsFileFaultsCostTheDetailsAlone_data();
     void detailsFileFaultsCostTheDetailsAlone();
     void foundRowOutOfSightComesToTheMiddle();
@@ -298,6 +305,9 @@ void MainWindowSearchTest::keysMoveTheSelection() {
         rows << QByteArray::number(1000 + i) + "    Plaats";
     }
     ProgramFolder folder(rows);
+    // With details, so that no note about them takes a line from the list.
+    folder.writeDetails("kalvoro-details 2\tbpost\t2025\r\n"
+                        "1000    Plaats\tPlaats\tPlaats\tPlaats\tBRU\r\n");
     ErrorBoxCatcher errors;
     MainWindow window(folder.path());
     window.show();
@@ -510,37 +520,119 @@ void MainWindowSearchTest::statusBarSaysWhatTheSearchDid() {
     QVERIFY(errors.texts.isEmpty());
 }
 
-// At the window's first width "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen" does not fit:
-// it ends in "…" rather than under the size grip, and the tool tip over the bar gives it whole.
-// A wider window shows it all, with no tip.
-void MainWindowSearchTest::longStatusEndsInAnEllipsisAndShowsWholeInItsTip() {
+// At the window's first width "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen" does not fit on
+// one line: it goes on over a second one, the bar growing by it and the list giving it up, and
+// nothing is cut or hidden under the size grip. A wider window or a short note takes the bar
+// back to one line; the bar has no tool tip to add.
+void MainWindowSearchTest::longNoteWrapsOntoMoreLines() {
     ErrorBoxCatcher errors;
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* bar = part<kalvoro::StatusBar>(window, "statusBar");
+    auto* note = part<QLabel>(window, "statusNote");
+    const int oneLine = bar->height();
+    const auto noteShowsWhole = [&] {
+        const int lines = note->heightForWidth(note->width()) / note->fontMetrics().lineSpacing();
+        const auto* grip = bar->findChild<QSizeGrip*>();
+        return note->isVisible() && note->heightForWidth(note->width()) <= note->height() &&
+               (!grip || note->geometry().right() < grip->x()) &&
+               note->mapTo(&window, QPoint(0, note->height())).y() <= window.height() && lines >= 1;
+    };
+
     search(window, QStringLiteral("kallo"));
     const QString kallo = QStringLiteral("Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen");
     QCOMPARE(bar->shownText(), kallo);
-    const QString shown = bar->visibleText();
-    QVERIFY2(shown.endsWith(u'…') && kallo.startsWith(shown.chopped(1)), qPrintable(shown));
-    const auto* grip = bar->findChild<QSizeGrip*>();
-    QVERIFY(grip);
-    QVERIFY(6 + bar->fontMetrics().horizontalAdvance(shown) <= grip->x());
+    QTRY_VERIFY(bar->height() >= oneLine + note->fontMetrics().height());
+    QVERIFY(noteShowsWhole());
+    QCOMPARE(placeList(window)->geometry().bottom() + 1, bar->geometry().top());
+    QCOMPARE(bar->geometry().bottom(), window.height() - 1);
+    // The text as the label holds it: the note as written, nothing added.
+    QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name), kallo);
 
-    const auto tipAt = [bar] {
-        QHelpEvent tip(QEvent::ToolTip, bar->rect().center(),
-                       bar->mapToGlobal(bar->rect().center()));
-        QCoreApplication::sendEvent(bar, &tip);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    };
-    QCOMPARE(tipAt(), kallo);
-    QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QHelpEvent tip(QEvent::ToolTip, bar->rect().center(), bar->mapToGlobal(bar->rect().center()));
+    QCoreApplication::sendEvent(bar, &tip);
+    QVERIFY(!QToolTip::isVisible());
 
     window.resize(600, window.height());
-    QTRY_COMPARE(bar->visibleText(), kallo);
-    QCOMPARE(tipAt(), QString());
+    QTRY_COMPARE(bar->height(), oneLine);
+    QVERIFY(noteShowsWhole());
+    window.resize(262, window.height());
+    QTRY_VERIFY(bar->height() > oneLine);
+    search(window, QStringLiteral("1000"));
+    QTRY_COMPARE(bar->height(), oneLine);
+    QVERIFY(noteShowsWhole());
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowSearchTest::missingDetailsAreSaidOnce_data() {
+    QTest::addColumn<QByteArray>("details"); // none: no file
+    QTest::addColumn<QString>("note");
+    QTest::newRow("no details file")
+        << QByteArray() << u"Waar de plaatsen liggen, is onbekend: postc-details.dat ontbreekt."_s;
+    QTest::newRow("a file of something else")
+        << QByteArray("rubbish\r\n")
+        << u"Waar de plaatsen liggen, is onbekend: postc-details.dat is onleesbaar."_s;
+    QTest::newRow("details") << QByteArray("kalvoro-details 2\tbpost\t2025\r\n"
+                                           "9000    Gent\tGent\tGand\tGent\tOVL\r\n")
+                             << QString();
+}
+
+// Without details the status bar would stay blank at every row; it says why once, when the
+// window opens, and leaves the next row's note to the row.
+void MainWindowSearchTest::missingDetailsAreSaidOnce() {
+    QFETCH(QByteArray, details);
+    QFETCH(QString, note);
+    ProgramFolder folder({"9000    Gent", "9030    Mariakerke"});
+    if (!details.isNull()) {
+        folder.writeDetails(details);
+    }
+    ErrorBoxCatcher errors;
+    MainWindow window(folder.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(statusText(window), note);
+    QTest::qWait(10);
+    QCOMPARE(statusText(window), note);
+    search(window, QStringLiteral("mariakerke"));
+    QCOMPARE(currentRow(window), 1);
+    QCOMPARE(statusText(window), QString());
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void MainWindowSearchTest::pasteKeepsItsFirstLineWithText_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("rows from a spreadsheet")
+        << u"1000\tBruxelles\n1030\tSchaerbeek\n"_s << u"1000 Bruxelles"_s;
+    QTest::newRow("Windows line ends, blank lines first")
+        << u"\r\n  \t\r\n9000\tGent\r\n"_s << u"9000 Gent"_s;
+    QTest::newRow("empty cells between") << u"1000\t\t\tBruxelles\n"_s << u"1000 Bruxelles"_s;
+    QTest::newRow("one row, no line end") << u"3500\tHasselt"_s << u"3500 Hasselt"_s;
+    QTest::newRow("plain text stays as it is") << u"sint  niklaas"_s << u"sint  niklaas"_s;
+    QTest::newRow("nothing but blank lines") << u"\n\t\n"_s << QString();
+}
+
+// Ctrl+V of rows copied from a spreadsheet or a text puts the first line that holds text in the
+// box, its cells parted by a blank, and Enter finds it.
+void MainWindowSearchTest::pasteKeepsItsFirstLineWithText() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    ErrorBoxCatcher errors;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLineEdit* box = searchBox(window);
+    box->setFocus();
+    box->setText(QStringLiteral("gent"));
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), kept);
+    if (kept == u"1000 Bruxelles"_s) {
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(rowText(window, currentRow(window)), QStringLiteral("1000    Bruxelles"));
+    }
     QVERIFY(errors.texts.isEmpty());
 }
 
@@ -703,6 +795,9 @@ void MainWindowSearchTest::foundRowOutOfSightComesToTheMiddle() {
         rows << QByteArray::number(1000 + i) + "    Plaats";
     }
     ProgramFolder folder(rows);
+    // With details, so that no note about them takes lines from the list.
+    folder.writeDetails("kalvoro-details 2\tbpost\t2025\r\n"
+                        "1000    Plaats\tPlaats\tPlaats\tPlaats\tBRU\r\n");
     ErrorBoxCatcher errors;
     MainWindow window(folder.path());
     window.show();

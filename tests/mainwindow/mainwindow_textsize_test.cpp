@@ -9,8 +9,11 @@
 #include "mainwindow/textzoom.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QStatusBar>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -67,7 +70,17 @@ int wholeRows(const kalvoro::RowListView* list) {
     return rows;
 }
 
-QList<QByteArray> manyRows() {
+// A folder of rows and their details, so that no note about missing details takes the status
+// bar's room.
+struct ManyRows : ProgramFolder {
+    ManyRows() : ProgramFolder(manyRows()) {
+        writeDetails("kalvoro-details 2\tbpost\t2025\r\n"
+                     "1000    Plaats\tPlaats\tPlaats\tPlaats\tBRU\r\n");
+    }
+    static QList<QByteArray> manyRows();
+};
+
+QList<QByteArray> ManyRows::manyRows() {
     QList<QByteArray> rows;
     for (int i = 0; i < 200; ++i) {
         rows << QByteArray::number(1000 + i) + "    Plaats";
@@ -146,8 +159,11 @@ private Q_SLOTS:
         // The keys are commands, not text.
         QCOMPARE(searchBox(window)->text(), QStringLiteral("gent"));
         QVERIFY(focus->hasFocus());
-        // The rest of the window keeps its text.
-        QCOMPARE(window.font().pixelSize(), 12);
+        // One text for the whole program: the window, and what Qt shows beside it.
+        QCOMPARE(window.font().pixelSize(), pixels);
+        QCOMPARE(QToolTip::font().pixelSize(), pixels);
+        QCOMPARE(QApplication::font("QMenu").pixelSize(), pixels);
+        QCOMPARE(QApplication::font("QMessageBox").pixelSize(), pixels);
         QVERIFY(errors.texts.isEmpty());
     }
 
@@ -225,7 +241,7 @@ private Q_SLOTS:
     void controlsAndWindowGrowWithTheText() {
         QFETCH(int, larger);
         QFETCH(int, pixels);
-        ProgramFolder folder(manyRows());
+        ManyRows folder;
         ErrorBoxCatcher errors;
         MainWindow window(folder.path());
         showActive(window);
@@ -260,6 +276,164 @@ private Q_SLOTS:
         QVERIFY(errors.texts.isEmpty());
     }
 
+    // Help and Info take the text size, its keys work inside them, and at every size nothing
+    // in them is cut or laid over another control; at the normal size they are as designed.
+    void helpAndInfoGrowWithTheText_data() {
+        QTest::addColumn<QString>("opener"); // the command that opens the dialog
+        QTest::addColumn<QSize>("designed");
+        QTest::newRow("Help") << "helpAction" << QSize(411, 302);
+        QTest::newRow("Info") << "infoAction" << QSize(313, 229);
+    }
+
+    void helpAndInfoGrowWithTheText() {
+        QFETCH(QString, opener);
+        QFETCH(QSize, designed);
+        ErrorBoxCatcher errors;
+        MainWindow window;
+        showActive(window);
+        enlarge(window, 8);
+
+        struct Seen {
+            int pixels = 0;
+            QSize size;
+            QStringList faults;
+        };
+        QList<Seen> seen;
+        const auto look = [&seen](QDialog* dialog) {
+            Seen now{dialog->font().pixelSize(), dialog->size(), {}};
+            const QWidget* panel = dialog->findChild<QWidget*>(QStringLiteral("panel"));
+            QList<QWidget*> shown;
+            for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!control->isVisible()) {
+                    continue;
+                }
+                if (!panel->rect().contains(control->geometry())) {
+                    now.faults << control->objectName() + QStringLiteral(" leaves the panel");
+                }
+                if (auto* label = qobject_cast<QLabel*>(control);
+                    label && !label->text().isEmpty()) {
+                    const QRect needed = label->fontMetrics().boundingRect(
+                        QRect(0, 0, label->wordWrap() ? label->width() : QWIDGETSIZE_MAX,
+                              QWIDGETSIZE_MAX),
+                        Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                        label->text());
+                    if (needed.width() > label->width() || needed.height() > label->height()) {
+                        now.faults << label->objectName() + QStringLiteral(" is cut");
+                    }
+                }
+                for (const QWidget* other : shown) {
+                    if (other->geometry().intersects(control->geometry()) &&
+                        control->objectName() != QStringLiteral("programIcon") &&
+                        other->objectName() != QStringLiteral("programIcon")) {
+                        now.faults << control->objectName() + QStringLiteral(" over ") +
+                                          other->objectName();
+                    }
+                }
+                shown << control;
+            }
+            const QWidget* ok = dialog->findChild<QWidget*>(QStringLiteral("okButton"));
+            if (!dialog->rect().contains(ok->geometry()) ||
+                ok->geometry().intersects(panel->geometry())) {
+                now.faults << QStringLiteral("the OK button is cut or covered");
+            }
+            seen << now;
+        };
+        QTimer::singleShot(0, &window, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return;
+            }
+            // Modal over the window that had the keys, the dialog has them now.
+            QApplication::setActiveWindow(dialog);
+            look(dialog);
+            QWidget* focus = dialog->focusWidget();
+            QTest::keyClick(focus, Qt::Key_Minus, Qt::ControlModifier);
+            look(dialog);
+            QTest::keyClick(focus, Qt::Key_Plus, Qt::ControlModifier);
+            look(dialog);
+            QTest::keyClick(focus, Qt::Key_0, Qt::ControlModifier);
+            look(dialog);
+            dialog->accept();
+        });
+        action(window, qPrintable(opener))->trigger();
+
+        QCOMPARE(seen.size(), 4);
+        QCOMPARE(seen[0].pixels, 36);
+        QCOMPARE(seen[1].pixels, 32);
+        QCOMPARE(seen[2].pixels, 36);
+        QCOMPARE(seen[3].pixels, 12);
+        QCOMPARE(seen[0].size, designed * 3);
+        QVERIFY(seen[1].size.width() < seen[0].size.width());
+        QCOMPARE(seen[2].size, seen[0].size);
+        QCOMPARE(seen[3].size, designed);
+        for (const Seen& one : seen) {
+            QVERIFY2(one.faults.isEmpty(), qPrintable(one.faults.join(u", ")));
+        }
+        // The window came back with the dialog.
+        QCOMPARE(listPixels(window), 12);
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // On a Belgian keyboard 0 is the shifted "à" and "+" the shifted "=": Ctrl with either key
+    // unshifted sends what the key carries, and still means normal size and larger.
+    void belgianKeysStepTheTextSize() {
+        ErrorBoxCatcher errors;
+        MainWindow window;
+        showActive(window);
+        QLineEdit* box = searchBox(window);
+        // The "=" key, and the keypad's +.
+        QTest::keyClick(box, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(listPixels(window), 14);
+        QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(listPixels(window), 16);
+        // The "à/0" key as an AZERTY layout reports it: Qt::Key_Agrave, the text "à".
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Agrave, Qt::ControlModifier, 19, 0xe0, 0x4,
+                        QStringLiteral("à"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Agrave, Qt::ControlModifier, 19, 0xe0, 0x4,
+                          QStringLiteral("à"));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+        QCOMPARE(listPixels(window), 12);
+        QCOMPARE(QApplication::font().pixelSize(), 12);
+        QCOMPARE(box->text(), QString());
+        QVERIFY(errors.texts.isEmpty());
+    }
+
+    // At any size in the smallest window a long note shows whole: the list gives up its rows
+    // down to two, and the window grows for the rest.
+    void longNoteShowsWholeInTheSmallestWindow_data() {
+        QTest::addColumn<int>("larger");
+        QTest::newRow("normal") << 0;
+        QTest::newRow("21 pixels") << 4;
+        QTest::newRow("36 pixels") << 8;
+    }
+
+    void longNoteShowsWholeInTheSmallestWindow() {
+        QFETCH(int, larger);
+        ErrorBoxCatcher errors;
+        MainWindow window;
+        showActive(window);
+        enlarge(window, larger);
+        window.resize(1, 1);
+        QTRY_COMPARE(window.size(), window.minimumSize());
+        const int smallest = window.height();
+
+        search(window, QStringLiteral("schaerbek"));
+        // The miss and the nearest place, whichever place that is.
+        QVERIFY(statusText(window).startsWith(u"Niet gevonden: schaerbek. Bedoelt u 1030 "_s));
+        QVERIFY(statusText(window).endsWith(u"? Druk op ENTER."_s));
+        auto* note = part<QLabel>(window, "statusNote");
+        QTRY_VERIFY(note->height() >= note->heightForWidth(note->width()));
+        QVERIFY(note->heightForWidth(note->width()) > note->fontMetrics().lineSpacing());
+        const QRect shown(note->mapTo(&window, QPoint()), note->size());
+        QVERIFY2(window.rect().contains(shown), qPrintable(QDebug::toString(shown)));
+        const kalvoro::RowListView* list = placeList(window);
+        QVERIFY(QRect(list->mapTo(&window, QPoint()), list->size()).bottom() < shown.top());
+        QVERIFY(wholeRows(list) >= 2);
+        QVERIFY(window.height() >= smallest);
+        QVERIFY(errors.texts.isEmpty());
+    }
+
     void pageKeysMoveByTheRowsInSightLessOne_data() {
         QTest::addColumn<int>("larger");
         QTest::addColumn<bool>("rowCut"); // the last row in sight lacks a pixel
@@ -273,7 +447,7 @@ private Q_SLOTS:
     void pageKeysMoveByTheRowsInSightLessOne() {
         QFETCH(int, larger);
         QFETCH(bool, rowCut);
-        ProgramFolder folder(manyRows());
+        ManyRows folder;
         ErrorBoxCatcher errors;
         MainWindow window(folder.path());
         showActive(window);
@@ -314,7 +488,7 @@ private Q_SLOTS:
     void smallestWindowShowsEveryControlWhole() {
         QFETCH(int, larger);
         QFETCH(bool, bandsSideBySide);
-        ProgramFolder folder(manyRows());
+        ManyRows folder;
         ErrorBoxCatcher errors;
         MainWindow window(folder.path());
         showActive(window);
