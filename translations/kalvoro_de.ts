@@ -67,6 +67,16 @@ Belgische postcodes en gemeenten opzoeken.
   -h, --help     deze hulp tonen en stoppen
   -v, --version  de versie tonen en stoppen
 
+  --check LIJST.csv [-o UIT.csv] [--postcode-column X]
+                  [--place-column Y]
+                 elke postcode en gemeente van een lijst nakijken:
+                 de lijst met twee kolommen erbij (ok, place,
+                 postcode, unknown of empty, en een voorstel) naar
+                 de uitvoer of naar UIT.csv, een overzicht naar
+                 stderr. Eindigt met 0 als elke rij juist is, 1 als
+                 een rij nagekeken moet worden, 2 als de lijst niet
+                 te lezen is. X en Y: nummer of kop van de kolom.
+
 Zonder optie opent kalvoro het venster; het leest postc.dat uit
 de map van het programma. Een tekst staat dan in het zoekvak en
 is al gezocht, alsof hij getypt werd en ENTER ingedrukt:
@@ -77,6 +87,17 @@ Belgische Postleitzahlen und Gemeinden nachschlagen.
 
   -h, --help     diese Hilfe anzeigen und beenden
   -v, --version  die Version anzeigen und beenden
+
+  --check LISTE.csv [-o AUSGABE.csv] [--postcode-column X]
+                  [--place-column Y]
+                 Postleitzahl und Gemeinde jeder Zeile einer Liste
+                 prüfen: die Liste mit zwei Spalten mehr (ok, place,
+                 postcode, unknown oder empty und ein Vorschlag) auf
+                 die Standardausgabe oder in AUSGABE.csv, eine
+                 Übersicht auf stderr. Endet mit 0, wenn jede Zeile
+                 stimmt, mit 1, wenn eine Zeile zu prüfen ist, mit 2,
+                 wenn die Liste nicht lesbar ist. X und Y: Nummer
+                 oder Überschrift der Spalte.
 
 Ohne Option öffnet kalvoro sein Fenster; es liest postc.dat aus
 dem Ordner des Programms. Ein angegebener Text wird ins Suchfeld
@@ -277,6 +298,109 @@ kalvoro 9000, kalvoro eupen.
     <message>
         <source>Normale grootte</source>
         <translation>Normale Größe</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::checktexts</name>
+    <message>
+        <source>juist</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>verkeerde gemeente</source>
+        <translation>falsche Gemeinde</translation>
+    </message>
+    <message>
+        <source>verkeerde postcode</source>
+        <translation>falsche Postleitzahl</translation>
+    </message>
+    <message>
+        <source>onbekend</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>leeg</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>1 rij</source>
+        <extracomment>%1 is the number of rows (more than one).</extracomment>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rijen</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>: %1 juist, %2 verkeerde postcode, %3 verkeerde gemeente, %4 onbekend</source>
+        <extracomment>The counts after the number of rows: right, wrong postcode, wrong place, unknown.</extracomment>
+        <translation>: %1 richtig, %2 falsche Postleitzahl, %3 falsche Gemeinde, %4 unbekannt</translation>
+    </message>
+    <message>
+        <source>, %1 leeg</source>
+        <translation>, %1 leer</translation>
+    </message>
+    <message>
+        <source>Controle</source>
+        <extracomment>The header of the added column that holds each row&apos;s status (ok, place...).</extracomment>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Voorstel</source>
+        <extracomment>The header of the added column that holds the suggested postcode and place.</extracomment>
+        <translation>Vorschlag</translation>
+    </message>
+    <message>
+        <source>%1 is leeg.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 is geen lijst in tekst. Bewaar de lijst als CSV.</source>
+        <translation>%1 ist keine Liste in Textform. Speichern Sie die Liste als CSV.</translation>
+    </message>
+    <message>
+        <source>%1 is te groot om na te kijken.</source>
+        <translation>%1 ist zu groß für eine Prüfung.</translation>
+    </message>
+    <message>
+        <source>%1, regel %2: de regel is te lang voor een adres.</source>
+        <extracomment>%1 is the file, %2 the line.</extracomment>
+        <translation>%1, Zeile %2: Die Zeile ist zu lang für eine Adresse.</translation>
+    </message>
+    <message>
+        <source>%1, regel %2: een aanhalingsteken (&quot;) wordt niet gesloten.</source>
+        <extracomment>%1 is the file, %2 the line.</extracomment>
+        <translation>%1, Zeile %2: Ein Anführungszeichen (&quot;) wird nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 heeft meer dan %2 rijen, meer dan een rekenblad houdt.</source>
+        <extracomment>%2 is the most rows a list may have.</extracomment>
+        <translation>%1 hat mehr als %2 Zeilen, mehr als eine Tabelle fasst.</translation>
+    </message>
+    <message>
+        <source>%1: geen kolom met postcodes gevonden.</source>
+        <translation>%1: Keine Spalte mit Postleitzahlen gefunden.</translation>
+    </message>
+    <message>
+        <source>%1: er is geen kolom %2.</source>
+        <extracomment>%2 is the column as asked for, a number or a header.</extracomment>
+        <translation>%1: Es gibt keine Spalte %2.</translation>
+    </message>
+    <message>
+        <source>%1 kan niet gelezen worden.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 kan niet geschreven worden.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 is de lijst zelf: die blijft zoals ze is. Kies een ander bestand.</source>
+        <translation>%1 ist die Liste selbst: Sie bleibt, wie sie ist. Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
