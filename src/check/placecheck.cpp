@@ -14,6 +14,7 @@ namespace kalvoro::check {
 namespace {
 
 constexpr int codeCount = 10000;
+constexpr std::size_t nearestKept = 10000;
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n\xA0";
@@ -179,15 +180,23 @@ Verdict PlaceChecker::check(std::string_view codeField, std::string_view placeFi
         }
     }
     // The nearest name anywhere, under the code nearest the one given among its rows.
-    const NearestName nearest = nearestName(list_, key);
-    if (nearest.row < 0) {
+    std::int32_t nearestRow = -1;
+    if (const auto known = nearestAnywhere_.find(key); known != nearestAnywhere_.end()) {
+        nearestRow = known->second;
+    } else {
+        nearestRow = nearestName(list_, key).row;
+        if (nearestAnywhere_.size() < nearestKept) {
+            nearestAnywhere_.emplace(key, nearestRow);
+        }
+    }
+    if (nearestRow < 0) {
         return {Status::Unknown, -1};
     }
     const std::string nearestKey =
-        searchfold::folded(rowlayout::nameOf(list_.rows()[static_cast<std::size_t>(nearest.row)]));
+        searchfold::folded(rowlayout::nameOf(list_.rows()[static_cast<std::size_t>(nearestRow)]));
     const auto sameName = rowsByName_.find(nearestKey);
     return {Status::Unknown,
-            sameName != rowsByName_.end() ? nearestCode(sameName->second, code) : nearest.row};
+            sameName != rowsByName_.end() ? nearestCode(sameName->second, code) : nearestRow};
 }
 
 std::string PlaceChecker::suggestionText(std::int32_t row) const {
