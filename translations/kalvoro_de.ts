@@ -52,6 +52,34 @@
     </message>
 </context>
 <context>
+    <name>kalvoro::CheckedRowsModel</name>
+    <message>
+        <source>%1, voorstel %2</source>
+        <extracomment>What a screen reader says of a checked row: its status, then the suggested place.</extracomment>
+        <translation>%1, Vorschlag %2</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Gemeente</source>
+        <translation>Gemeinde</translation>
+    </message>
+    <message>
+        <source>Controle</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Voorstel</source>
+        <translation>Vorschlag</translation>
+    </message>
+</context>
+<context>
     <name>kalvoro::CommandLine</name>
     <message>
         <source>kalvoro: onbekende optie %1
@@ -136,6 +164,61 @@ kalvoro 9000, kalvoro eupen.
  Varianten von „Sonderzeichen“ (é, è, ê ...) werden auf die „Grundform“ 
  zurückgeführt. So finden Sie zum Beispiel „Liège“ mit Liège, aber 
  auch mit liège, LIÈGE, LIEGE, liege oder sogar liéGe und LiêgE.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::ListCheckDialog</name>
+    <message>
+        <source>Lijst controleren</source>
+        <translation>Liste prüfen</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Alleen de rijen om na te kijken</source>
+        <translation>&amp;Nur die zu prüfenden Zeilen</translation>
+    </message>
+    <message>
+        <source>Nagekeken rijen</source>
+        <translation>Geprüfte Zeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Opslaan als…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>%1 wordt nagekeken…</source>
+        <extracomment>%1 is the list&apos;s file name.</extracomment>
+        <translation>%1 wird geprüft…</translation>
+    </message>
+    <message>
+        <source>%1, gestopt: %2</source>
+        <extracomment>%1 is the file, %2 what was checked before the check was stopped.</extracomment>
+        <translation>%1, angehalten: %2</translation>
+    </message>
+    <message>
+        <source>-nagekeken</source>
+        <extracomment>The name the checked copy is offered under: the list&apos;s name and this.</extracomment>
+        <translation>-geprueft</translation>
+    </message>
+    <message>
+        <source>Opslaan als</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>CSV-lijsten (*.csv)</source>
+        <translation>CSV-Listen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Opgeslagen in %1.</source>
+        <extracomment>%1 is the file the checked copy was saved to.</extracomment>
+        <translation>Gespeichert in %1.</translation>
+    </message>
+    <message>
+        <source>Sto&amp;ppen</source>
+        <translation>&amp;Anhalten</translation>
     </message>
 </context>
 <context>
@@ -225,6 +308,22 @@ kalvoro 9000, kalvoro eupen.
         <source>%1. Een Belgische postcode heeft vier cijfers.</source>
         <extracomment>%1 says that nothing was found.</extracomment>
         <translation>%1. Eine belgische Postleitzahl hat vier Ziffern.</translation>
+    </message>
+    <message>
+        <source>&amp;Lijst controleren…</source>
+        <translation>&amp;Liste prüfen…</translation>
+    </message>
+    <message>
+        <source>Lijst controleren</source>
+        <translation>Liste prüfen</translation>
+    </message>
+    <message>
+        <source>CSV-lijsten (*.csv *.txt)</source>
+        <translation>CSV-Listen (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Alle bestanden (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,34 @@
     </message>
 </context>
 <context>
+    <name>kalvoro::CheckedRowsModel</name>
+    <message>
+        <source>%1, voorstel %2</source>
+        <extracomment>What a screen reader says of a checked row: its status, then the suggested place.</extracomment>
+        <translation>%1, suggestion %2</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Gemeente</source>
+        <translation>Commune</translation>
+    </message>
+    <message>
+        <source>Controle</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Voorstel</source>
+        <translation>Suggestion</translation>
+    </message>
+</context>
+<context>
     <name>kalvoro::CommandLine</name>
     <message>
         <source>kalvoro: onbekende optie %1
@@ -136,6 +164,61 @@ kalvoro 9000, kalvoro liège.
  minuscules. Les caractères «&#xa0;spéciaux&#xa0;» (é, è, ê...) sont ramenés à leur 
  «&#xa0;forme de base&#xa0;». Vous trouverez ainsi «&#xa0;Liège&#xa0;» en tapant Liège, mais 
  aussi liège, LIÈGE, LIEGE, liege ou même liéGe et LiêgE.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::ListCheckDialog</name>
+    <message>
+        <source>Lijst controleren</source>
+        <translation>Vérifier une liste</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>&amp;Alleen de rijen om na te kijken</source>
+        <translation>Seulement les lignes à &amp;revoir</translation>
+    </message>
+    <message>
+        <source>Nagekeken rijen</source>
+        <translation>Lignes vérifiées</translation>
+    </message>
+    <message>
+        <source>&amp;Opslaan als…</source>
+        <translation>&amp;Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>%1 wordt nagekeken…</source>
+        <extracomment>%1 is the list&apos;s file name.</extracomment>
+        <translation>Vérification de %1…</translation>
+    </message>
+    <message>
+        <source>%1, gestopt: %2</source>
+        <extracomment>%1 is the file, %2 what was checked before the check was stopped.</extracomment>
+        <translation>%1, arrêtée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>-nagekeken</source>
+        <extracomment>The name the checked copy is offered under: the list&apos;s name and this.</extracomment>
+        <translation>-verifie</translation>
+    </message>
+    <message>
+        <source>Opslaan als</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>CSV-lijsten (*.csv)</source>
+        <translation>Listes CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Opgeslagen in %1.</source>
+        <extracomment>%1 is the file the checked copy was saved to.</extracomment>
+        <translation>Enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>Sto&amp;ppen</source>
+        <translation>&amp;Arrêter</translation>
     </message>
 </context>
 <context>
@@ -225,6 +308,22 @@ kalvoro 9000, kalvoro liège.
         <source>%1. Een Belgische postcode heeft vier cijfers.</source>
         <extracomment>%1 says that nothing was found.</extracomment>
         <translation>%1. Un code postal belge a quatre chiffres.</translation>
+    </message>
+    <message>
+        <source>&amp;Lijst controleren…</source>
+        <translation>&amp;Vérifier une liste…</translation>
+    </message>
+    <message>
+        <source>Lijst controleren</source>
+        <translation>Vérifier une liste</translation>
+    </message>
+    <message>
+        <source>CSV-lijsten (*.csv *.txt)</source>
+        <translation>Listes CSV (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Alle bestanden (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
 #include "language/translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -20,7 +20,11 @@ namespace kalvoro {
 namespace {
 
 std::filesystem::path toPath(const QString& path) {
-    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
 }
 
 // Whether two names are one file, links and all (the output must never be the list).
