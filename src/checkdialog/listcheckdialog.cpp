@@ -25,8 +25,10 @@ namespace kalvoro {
 
 namespace {
 
-// How long one step of the check may hold the event loop: the window answers between steps.
+// How long one step of the check may hold the event loop, and the pause between steps in which
+// the window draws and answers keys and clicks (a timer of no pause leaves drawing behind).
 constexpr int stepMilliseconds = 20;
+constexpr int pauseMilliseconds = 5;
 constexpr std::size_t rowsBetweenClockReads = 64;
 
 std::filesystem::path toPath(const QString& file) {
@@ -107,7 +109,7 @@ ListCheckDialog::ListCheckDialog(const PostcodeList& list, const DetailsTable& d
     resize(640, 420);
 
     stepTimer_ = new QTimer(this);
-    stepTimer_->setInterval(0);
+    stepTimer_->setInterval(pauseMilliseconds);
     connect(stepTimer_, &QTimer::timeout, this, &ListCheckDialog::checkSomeRows);
 }
 
@@ -149,7 +151,7 @@ void ListCheckDialog::checkFile(const QString& file) {
     model_ = std::make_unique<CheckedRowsModel>(*list_, checker_);
     filter_->setSourceModel(model_.get());
     rows_->horizontalHeader()->resizeSection(CheckedRowsModel::Line, 60);
-    rows_->horizontalHeader()->resizeSection(CheckedRowsModel::Postcode, 80);
+    rows_->horizontalHeader()->resizeSection(CheckedRowsModel::Postcode, 95);
     rows_->horizontalHeader()->resizeSection(CheckedRowsModel::Place, 150);
     rows_->horizontalHeader()->resizeSection(CheckedRowsModel::Status, 140);
     progress_->setRange(0, static_cast<int>(list_->rowCount()));
