@@ -220,6 +220,11 @@ kalvoro 9000, kalvoro eupen.
         <source>Sto&amp;ppen</source>
         <translation>&amp;Anhalten</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file, %2 the summary of its check.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::MainWindow</name>

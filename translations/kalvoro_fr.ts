@@ -220,6 +220,11 @@ kalvoro 9000, kalvoro liège.
         <source>Sto&amp;ppen</source>
         <translation>&amp;Arrêter</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file, %2 the summary of its check.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::MainWindow</name>

@@ -202,7 +202,8 @@ void ListCheckDialog::finish(bool stopped) {
     }
     // Only a list checked whole is saved: a row not checked has no status.
     saveButton_->setEnabled(true);
-    say(name + QStringLiteral(": ") + summary);
+    //: %1 is the file, %2 the summary of its check.
+    say(tr("%1: %2").arg(name, summary));
     if (rows_->currentIndex().isValid() || filter_->rowCount() == 0) {
         return;
     }
