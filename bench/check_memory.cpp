@@ -1,8 +1,8 @@
-// The peak memory of checking a list of 100,000 addresses (a tenth slipped) as the command
-// line does, against the size of the list:
-//     check_memory [FILE]
-// writes the list to FILE when given (kept), reads it back, checks it and writes the copy to
-// nowhere, and prints the peak memory the list took beyond what the postcode list had.
+// The memory that checking a list of 100,000 addresses (a tenth slipped) takes, as the command
+// line does it (read, checked, the copy written out), against the size of the list:
+//     check_memory FOLDER
+// The list is made in FOLDER. Two child processes of the same start check a list of two rows
+// and the big list; the difference of their peak memory is what the list cost.
 
 #include "addresslist.h"
 #include "check/listcheck.h"
@@ -10,9 +10,10 @@
 #include "core/placedetails.h"
 
 #include <cstdio>
-#include <fstream>
-
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,45 +21,58 @@
 
 namespace {
 
-double peakMegabytes() {
+using namespace kalvoro;
+
+// Runs `work` in a child process and returns its peak memory in megabytes.
+template <typename Work> double peakMegabytesOf(Work work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        std::_Exit(0);
+    }
+    int status = 0;
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    wait4(child, &status, 0, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // Linux gives kilobytes
+}
+
+void checkFile(const check::PlaceChecker& checker, const std::string& file) {
+    auto read = check::CheckedList::read(readRegularFile(file).value());
+    auto& list = std::get<check::CheckedList>(read);
+    list.checkAll(checker);
+    std::size_t written = 0;
+    list.write(checker, {"Controle", "Voorstel"}, [&](std::string_view piece) {
+        written += piece.size();
+        return true;
+    });
+    std::printf("%zu rows checked, %zu bytes written\n", list.rowCount(), written);
+    std::fflush(stdout);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    using namespace kalvoro;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: check_memory FOLDER\n");
+        return 2;
+    }
     const PostcodeList list(loadDataFile(KALVORO_DATA_FILE).value());
     const DetailsTable details = loadDetailsFile(KALVORO_DETAILS_FILE);
     const check::PlaceChecker checker(list, details);
-    std::string file = argc > 1 ? argv[1] : "check-memory-list.csv";
-    {
-        const std::string text = makeAddressList(list, 100'000, AddressRows::Mixed);
+    const std::string big = std::string(argv[1]) + "/check-memory-100000.csv";
+    const std::string small = std::string(argv[1]) + "/check-memory-2.csv";
+    for (const auto& [file, rows] : {std::pair{big, std::size_t{100'000}}, {small, 2}}) {
+        const std::string text = makeAddressList(list, rows, AddressRows::Mixed);
         std::ofstream(file, std::ios::binary)
             .write(text.data(), static_cast<std::streamsize>(text.size()));
     }
-    // Warm the checker's own tables, which belong to the postcode list, not to the list.
-    checker.check("8500", "Kortijk");
-    const double before = peakMegabytes();
-    std::optional<std::string> bytes = readRegularFile(file);
-    const double size = static_cast<double>(bytes.value().size()) / (1024.0 * 1024.0);
-    auto read = check::CheckedList::read(std::move(*bytes));
-    auto& checked = std::get<check::CheckedList>(read);
-    checked.checkAll(checker);
-    std::size_t written = 0;
-    checked.write(checker, {"Controle", "Voorstel"}, [&](std::string_view piece) {
-        written += piece.size();
-        return true;
-    });
-    const double peak = peakMegabytes();
-    std::printf("%zu rows, list %.2f MB, copy %.2f MB; peak memory for the list %.2f MB (%.2f "
-                "times the list), whole process %.1f MB\n",
-                checked.rowCount(), size, static_cast<double>(written) / (1024.0 * 1024.0),
-                peak - before, (peak - before) / size, peak);
-    if (argc <= 1) {
-        std::remove(file.c_str());
-    }
+    const double size = static_cast<double>(std::filesystem::file_size(big)) / (1024.0 * 1024.0);
+    const double base = peakMegabytesOf([&] { checkFile(checker, small); });
+    const double peak = peakMegabytesOf([&] { checkFile(checker, big); });
+    std::printf("list %.2f MB; peak memory %.1f MB against %.1f MB for two rows: the list took "
+                "%.2f MB, %.2f times its size\n",
+                size, peak, base, peak - base, (peak - base) / size);
+    std::filesystem::remove(big);
+    std::filesystem::remove(small);
     return 0;
 }

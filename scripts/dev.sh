@@ -442,6 +442,9 @@ bench)
     million=$(mktemp -d)
     "$build_dir/bin/make_million_rows" "$million" >/dev/null
     "$build_dir/bin/peak_memory" "$million/postc.dat"
+    # The check of a list of 100,000 addresses: per row, and the memory it takes.
+    "$build_dir/bin/check_bench" "${bench_args[@]}"
+    "$build_dir/bin/check_memory" "$million"
     rm -rf "$million"
     ;;
 *)
