@@ -134,6 +134,19 @@ Enter gedrückt:
 kalvoro 9000, kalvoro eupen.
 </translation>
     </message>
+    <message>
+        <source>kalvoro: %1 hoort bij --check LIJST.csv
+</source>
+        <extracomment>%1 is an option of the check, such as -o, given without --check.</extracomment>
+        <translation>kalvoro: %1 gehört zu --check LISTE.csv
+</translation>
+    </message>
+    <message>
+        <source>kalvoro: --check heeft een lijst nodig: kalvoro --check LIJST.csv
+</source>
+        <translation>kalvoro: --check braucht eine Liste: kalvoro --check LISTE.csv
+</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::HelpText</name>

@@ -134,6 +134,19 @@ d&apos;appuyer sur Entrée&#xa0;:
 kalvoro 9000, kalvoro liège.
 </translation>
     </message>
+    <message>
+        <source>kalvoro: %1 hoort bij --check LIJST.csv
+</source>
+        <extracomment>%1 is an option of the check, such as -o, given without --check.</extracomment>
+        <translation>kalvoro&#xa0;: %1 va avec --check LISTE.csv
+</translation>
+    </message>
+    <message>
+        <source>kalvoro: --check heeft een lijst nodig: kalvoro --check LIJST.csv
+</source>
+        <translation>kalvoro&#xa0;: --check demande une liste&#xa0;: kalvoro --check LISTE.csv
+</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::HelpText</name>

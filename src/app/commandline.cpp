@@ -69,6 +69,13 @@ const char* const helpText = QT_TRANSLATE_NOOP(
 const char* const unknownOptionText =
     QT_TRANSLATE_NOOP("kalvoro::CommandLine", "kalvoro: onbekende optie %1\n");
 
+//: %1 is an option of the check, such as -o, given without --check.
+const char* const withoutCheckText =
+    QT_TRANSLATE_NOOP("kalvoro::CommandLine", "kalvoro: %1 hoort bij --check LIJST.csv\n");
+
+const char* const checkWithoutListText = QT_TRANSLATE_NOOP(
+    "kalvoro::CommandLine", "kalvoro: --check heeft een lijst nodig: kalvoro --check LIJST.csv\n");
+
 // Qt's own options, which the application object takes later: the ones that take a value,
 // then the ones that stand alone.
 const char* const qtOptionsWithValue[] = {
@@ -166,7 +173,23 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
         writeText(stdout, texts(helpText));
         return 0;
     }
-    if (parser.isSet(QStringLiteral("check"))) {
+    const bool check = parser.isSet(QStringLiteral("check"));
+    for (const QString& option : {QStringLiteral("output"), QStringLiteral("postcode-column"),
+                                  QStringLiteral("place-column")}) {
+        if (!check && parser.isSet(option)) {
+            useCallersConsole();
+            const QString typed = option == QLatin1String("output") ? QStringLiteral("-o")
+                                                                    : QStringLiteral("--") + option;
+            writeText(stderr, texts(withoutCheckText, typed) + texts(helpText));
+            return 2;
+        }
+    }
+    if (check && parser.value(QStringLiteral("check")).isEmpty()) {
+        useCallersConsole();
+        writeText(stderr, texts(checkWithoutListText) + texts(helpText));
+        return 2;
+    }
+    if (check) {
         useCallersConsole();
         return runCheckCommand(argc, argv,
                                {parser.value(QStringLiteral("check")),

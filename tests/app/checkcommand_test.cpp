@@ -160,6 +160,31 @@ private Q_SLOTS:
         QCOMPARE(missing.err, u"kalvoro: %1: er is geen kolom Stad.\n"_s.arg(list));
     }
 
+    // The check's options without a list, or without --check: an error and the help, no window.
+    void optionsWithoutAList_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("--check alone")
+            << QStringList{u"--check"_s}
+            << u"kalvoro: --check heeft een lijst nodig: kalvoro --check LIJST.csv\n"_s;
+        QTest::newRow("--check empty")
+            << QStringList{u"--check="_s}
+            << u"kalvoro: --check heeft een lijst nodig: kalvoro --check LIJST.csv\n"_s;
+        QTest::newRow("-o alone") << QStringList{u"-o"_s, u"uit.csv"_s}
+                                  << u"kalvoro: -o hoort bij --check LIJST.csv\n"_s;
+        QTest::newRow("a column alone")
+            << QStringList{u"--place-column"_s, u"2"_s}
+            << u"kalvoro: --place-column hoort bij --check LIJST.csv\n"_s;
+    }
+    void optionsWithoutAList() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith(message + u"Gebruik: kalvoro"_s), qPrintable(run.err));
+    }
+
     // The summary and the header in the desktop's language, its numbers as written there.
     void speaksTheDesktopsLanguage_data() {
         QTest::addColumn<QString>("languages");
