@@ -1,5 +1,6 @@
 #include "check/csvrecords.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -79,7 +80,15 @@ char delimiterOf(std::string_view bytes) {
 
 std::variant<std::vector<Record>, RecordsError> splitRecords(std::string_view bytes,
                                                              std::size_t from, char delimiter) {
+    // As many records as lines at most: made room for once, not doubled as they come (a
+    // million short rows would hold twice their records for a moment).
     std::vector<Record> records;
+    const auto lineBreaks = [&](char c) {
+        return static_cast<std::size_t>(
+            std::count(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), c));
+    };
+    const std::size_t lineFeeds = lineBreaks('\n');
+    records.reserve((lineFeeds > 0 ? lineFeeds : lineBreaks('\r')) + 1);
     std::uint32_t line = 1;
     std::size_t at = from;
     while (at < bytes.size()) {

@@ -71,6 +71,7 @@ std::variant<CheckedList, ListError> CheckedList::read(std::string bytes,
     }
     list.columns_ = *found.columns;
 
+    list.rows_.reserve(list.records_.size());
     bool headerSeen = !list.columns_.header;
     for (std::uint32_t i = 0; i < list.records_.size(); ++i) {
         if (isBlank(list.records_[i])) {
