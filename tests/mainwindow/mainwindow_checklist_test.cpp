@@ -8,6 +8,7 @@
 #include "windowtest.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -151,6 +152,18 @@ private Q_SLOTS:
         QCOMPARE(table->model()->rowCount(), 3);
         QCOMPARE(table->model()->index(0, kalvoro::CheckedRowsModel::Suggestion).data().toString(),
                  u"8500 Kortrijk"_s);
+
+        // A screen reader hears each row's status and suggestion with its cells.
+        QAccessibleInterface* accessibleTable = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(accessibleTable && accessibleTable->tableInterface());
+        for (int column = 0; column < 5; ++column) {
+            QAccessibleInterface* cell = accessibleTable->tableInterface()->cellAt(0, column);
+            QVERIFY(cell);
+            QCOMPARE(cell->text(QAccessible::Description),
+                     u"verkeerde gemeente, voorstel 8500 Kortrijk"_s);
+        }
+        QCOMPARE(accessibleTable->tableInterface()->cellAt(0, 3)->text(QAccessible::Name),
+                 u"verkeerde gemeente"_s);
 
         // Enter on a row shows its suggestion in the main list.
         table->setFocus();
