@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     expect(counts.rows == list->rowCount() && counted == counts.rows, "rows lost from the counts");
     for (std::size_t row = 0; row < list->rowCount(); ++row) {
-        const check::Verdict& verdict = list->verdict(row);
+        const check::Verdict verdict = list->verdict(row);
         expect(verdict.suggestion < 0 ||
                    (verdict.status != check::Status::Ok && verdict.status != check::Status::Empty),
                "a right or empty row with a suggestion");

@@ -83,7 +83,8 @@ std::variant<CheckedList, ListError> CheckedList::read(std::string bytes,
         }
         list.rows_.push_back(i);
     }
-    list.verdicts_.resize(list.rows_.size());
+    list.statuses_.resize(list.rows_.size(), Status::Empty);
+    list.suggestions_.resize(list.rows_.size(), -1);
     return list;
 }
 
@@ -110,7 +111,9 @@ void CheckedList::check(const PlaceChecker& checker, std::size_t from, std::size
     to = std::min(to, rowCount());
     for (std::size_t row = from; row < to; ++row) {
         const RowFields fields = fieldsOf(row);
-        verdicts_[row] = checker.check(fields.postcode, fields.place);
+        const Verdict verdict = checker.check(fields.postcode, fields.place);
+        statuses_[row] = verdict.status;
+        suggestions_[row] = verdict.suggestion;
     }
     checked_ = std::max(checked_, to);
 }
@@ -118,7 +121,7 @@ void CheckedList::check(const PlaceChecker& checker, std::size_t from, std::size
 Counts CheckedList::counts() const {
     Counts counts;
     for (std::size_t row = 0; row < checked_; ++row) {
-        ++counts.of[static_cast<std::size_t>(verdicts_[row].status)];
+        ++counts.of[static_cast<std::size_t>(statuses_[row])];
     }
     counts.rows = checked_;
     return counts;
@@ -151,10 +154,10 @@ bool CheckedList::write(const PlaceChecker& checker, const AddedHeader& header,
                 headerDone = true;
                 addFields(header.status, fromUtf8(header.suggestion, form_.encoding));
             } else if (row < rows_.size() && rows_[row] == i) {
-                const Verdict& verdict = verdicts_[row++];
+                const Verdict checked = verdict(row++);
                 addFields(
-                    statusWord(verdict.status),
-                    fromWindows1252(checker.suggestionText(verdict.suggestion), form_.encoding));
+                    statusWord(checked.status),
+                    fromWindows1252(checker.suggestionText(checked.suggestion), form_.encoding));
             }
         }
         buffer.append(text.substr(record.end, record.next - record.end));

@@ -75,7 +75,7 @@ public:
     void check(const PlaceChecker& checker, std::size_t from, std::size_t to);
     void checkAll(const PlaceChecker& checker) { check(checker, 0, rowCount()); }
     std::size_t checkedRows() const { return checked_; }
-    const Verdict& verdict(std::size_t row) const { return verdicts_[row]; }
+    Verdict verdict(std::size_t row) const { return {statuses_[row], suggestions_[row]}; }
     Counts counts() const;
 
     // The list as it was with a status and a suggestion added to each checked row (and the
@@ -99,7 +99,10 @@ private:
     Columns columns_;
     std::vector<Record> records_;     // every record, the header and empty lines included
     std::vector<std::uint32_t> rows_; // the records to check
-    std::vector<Verdict> verdicts_;   // by row
+    // Each row's verdict, by row, in two arrays: five bytes a row where one array of Verdict
+    // takes eight, which a list of a million short rows feels.
+    std::vector<Status> statuses_;
+    std::vector<std::int32_t> suggestions_;
     std::size_t checked_ = 0;
 };
 

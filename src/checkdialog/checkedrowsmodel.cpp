@@ -67,7 +67,7 @@ QVariant CheckedRowsModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const int row = index.row();
-    const check::Verdict& verdict = list_.verdict(static_cast<std::size_t>(row));
+    const check::Verdict verdict = list_.verdict(static_cast<std::size_t>(row));
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
