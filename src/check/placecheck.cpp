@@ -69,6 +69,7 @@ std::string_view statusWord(Status status) {
 PlaceChecker::PlaceChecker(const PostcodeList& list, const DetailsTable& details)
     : list_(list), details_(details), rowsByCode_(codeCount) {
     const RowStore& rows = list.rows();
+    std::string names;
     for (std::uint32_t i = 0; i < rows.size(); ++i) {
         const int code = rowlayout::postcodeOf(rows[i]);
         if (code < 0) {
@@ -77,7 +78,11 @@ PlaceChecker::PlaceChecker(const PostcodeList& list, const DetailsTable& details
         rowsByCode_[static_cast<std::size_t>(code)].push_back(i);
         const std::string_view name = rowlayout::nameOf(rows[i]);
         const std::string key = searchfold::folded(name);
-        rowsByName_[key].push_back(i);
+        std::vector<std::uint32_t>& named = rowsByName_[key];
+        if (named.empty()) {
+            names.append(rows[i]).append("\n");
+        }
+        named.push_back(i);
         if (const std::string written = searchfold::folded(umlautsWrittenOut(name));
             written != key) {
             rowsByName_[written].push_back(i);
@@ -89,6 +94,7 @@ PlaceChecker::PlaceChecker(const PostcodeList& list, const DetailsTable& details
             }
         }
     }
+    names_ = PostcodeList(RowStore::fromText(std::move(names)));
 }
 
 const std::vector<std::uint32_t>*
@@ -179,12 +185,12 @@ Verdict PlaceChecker::check(std::string_view codeField, std::string_view placeFi
             return {Status::Place, row};
         }
     }
-    // The nearest name anywhere, under the code nearest the one given among its rows.
+    // The nearest name anywhere (each name once), under its code nearest the one given.
     std::int32_t nearestRow = -1;
     if (const auto known = nearestAnywhere_.find(key); known != nearestAnywhere_.end()) {
         nearestRow = known->second;
     } else {
-        nearestRow = nearestName(list_, key).row;
+        nearestRow = nearestName(names_, key).row;
         if (nearestAnywhere_.size() < nearestKept) {
             nearestAnywhere_.emplace(key, nearestRow);
         }
@@ -193,10 +199,8 @@ Verdict PlaceChecker::check(std::string_view codeField, std::string_view placeFi
         return {Status::Unknown, -1};
     }
     const std::string nearestKey =
-        searchfold::folded(rowlayout::nameOf(list_.rows()[static_cast<std::size_t>(nearestRow)]));
-    const auto sameName = rowsByName_.find(nearestKey);
-    return {Status::Unknown,
-            sameName != rowsByName_.end() ? nearestCode(sameName->second, code) : nearestRow};
+        searchfold::folded(rowlayout::nameOf(names_.rows()[static_cast<std::size_t>(nearestRow)]));
+    return {Status::Unknown, nearestCode(rowsByName_.at(nearestKey), code)};
 }
 
 std::string PlaceChecker::suggestionText(std::int32_t row) const {

@@ -74,6 +74,9 @@ private:
         std::vector<std::uint32_t> rows;
     };
     mutable std::map<int, CodePlaces> codePlaces_;
+    // Each name once (its first row, in name order), for the nearest name anywhere: a name
+    // under many codes is measured once, and its code is chosen afterwards.
+    PostcodeList names_;
     // The nearest name anywhere takes a walk over every name: a list that has one misspelling
     // many times ("Bruxelle") walks once for it. Kept to a bounded number of keys.
     mutable std::unordered_map<std::string, std::int32_t> nearestAnywhere_;
