@@ -62,6 +62,27 @@ bool hasLetters(std::string_view field) {
     });
 }
 
+// A postcode field with "B-" or "B" before its digits.
+bool isPrefixedCode(std::string_view field) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos || (field[first] != 'B' && field[first] != 'b')) {
+        return false;
+    }
+    std::string_view rest = field.substr(first + 1);
+    rest = rest.substr(rest.starts_with('-') ? 1 : 0);
+    return isFourDigits(rest);
+}
+
+// Whether the first record names the columns though no word of it is known: its field in the
+// postcode's column holds letters where the others hold codes ("Adres" above "9000 Gent").
+bool firstIsHeader(const std::vector<std::vector<std::string>>& records, std::size_t column) {
+    if (records.size() < 2 || column >= records.front().size()) {
+        return false;
+    }
+    const std::string& field = records.front()[column];
+    return hasLetters(field) && !isPrefixedCode(field) && !splitCodeAndPlace(field);
+}
+
 std::size_t widthOf(const std::vector<std::vector<std::string>>& records) {
     std::size_t width = 0;
     for (const auto& record : records) {
@@ -167,7 +188,10 @@ ColumnsFound findColumns(const std::vector<std::vector<std::string>>& records,
     } else {
         std::size_t best = 0;
         for (std::size_t column = 0; column < width; ++column) {
-            const std::size_t count = countWhere(records, firstData, column, isFourDigits);
+            const std::size_t count =
+                countWhere(records, firstData, column, [](const std::string& field) {
+                    return isFourDigits(field) || isPrefixedCode(field);
+                });
             if (count > best) {
                 best = count;
                 columns.postcode = static_cast<int>(column);
@@ -186,11 +210,13 @@ ColumnsFound findColumns(const std::vector<std::vector<std::string>>& records,
             if (columns.postcode < 0) {
                 return {std::nullopt, ColumnsError{ColumnsError::Kind::NoPostcodeColumn, {}}};
             }
+            columns.header = firstIsHeader(records, static_cast<std::size_t>(columns.postcode));
             return {columns, std::nullopt};
         }
     }
 
     const auto postcode = static_cast<std::size_t>(columns.postcode);
+    columns.header = columns.header || firstIsHeader(records, postcode);
     if (!request.place.empty()) {
         columns.place = columnAsked(request.place, records, width);
         if (columns.place < 0) {

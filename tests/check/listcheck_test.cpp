@@ -85,7 +85,10 @@ TEST(ListCheck, ColumnsFound) {
         {"name,zip,city\nJohn,9000,Gent\n", {}, 1, 2, true},
         {"Jan;Kerkstraat 1;9000;Gent\nAn;Markt 2;8500;Kortrijk\n", {}, 2, 3, false},
         {"Jan;Gent;9000\nAn;Kortrijk;8500\n", {}, 2, 1, false}, // the place before the code
-        {"Klant;Adres\nJan;9000 Gent\nAn;8500 Kortrijk\n", {}, 1, -1, false},
+        {"Klant;Adres\nJan;9000 Gent\nAn;8500 Kortrijk\n", {}, 1, -1, true},
+        // A header of words we do not know: its field stands where codes stand.
+        {"Wie;Nummer;Stad\nJan;9000;Gent\nAn;8500;Kortrijk\n", {}, 1, 2, true},
+        {"Jan;B-9000;Gent\nAn;8500;Kortrijk\n", {}, 1, 2, false},
         {"Jan;Gent;9000;x\nAn;Kortrijk;8500;y\n", {"3", "2"}, 2, 1, false},
         {"Wie;Nummer;Woonplaats\nJan;9000;Gent\n", {"Nummer", ""}, 1, 2, true},
     };
