@@ -392,19 +392,25 @@ test)
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         QT_QPA_PLATFORM=offscreen ctest --test-dir "$sanitize_dir" --output-on-failure
 
-    # A minute of coverage-guided fuzzing of the loader and the search. libFuzzer comes with
-    # clang only; the corpus it grows stays in the build folder for the next run.
+    # A minute of coverage-guided fuzzing of the loader and the search, and half a minute of the
+    # check of a list. libFuzzer comes with clang only; the corpora it grows stay in the build
+    # folder for the next run.
     stage fuzzing
     if command -v clang++-14 >/dev/null 2>&1 || command -v clang++ >/dev/null 2>&1; then
         fuzz_dir=${KALVORO_FUZZ_BUILD_DIR:-${build_dir}-fuzz}
         clangxx=$(command -v clang++-14 || command -v clang++)
         configure_and_build "$fuzz_dir" -DCMAKE_CXX_COMPILER="$clangxx" -DKALVORO_FUZZ=ON \
             -DKALVORO_BUILD_APP=OFF -DKALVORO_BUILD_TESTS=OFF -DKALVORO_BUILD_BENCHMARKS=OFF
-        mkdir -p "$fuzz_dir/corpus"
+        mkdir -p "$fuzz_dir/corpus" "$fuzz_dir/lists"
         "$fuzz_dir/bin/load_search_fuzzer" -max_total_time=60 -timeout=10 -print_final_stats=1 \
             -artifact_prefix="$fuzz_dir/" "$fuzz_dir/corpus" fuzz/corpus 2>"$fuzz_dir/fuzz.log" ||
             { tail -n 40 "$fuzz_dir/fuzz.log"; exit 1; }
         grep -E '^#[0-9]+.*DONE' "$fuzz_dir/fuzz.log" || true
+        # The check of a list of addresses, half a minute, from the lists in fuzz/lists.
+        "$fuzz_dir/bin/list_check_fuzzer" -max_total_time=30 -timeout=10 -print_final_stats=1 \
+            -artifact_prefix="$fuzz_dir/" "$fuzz_dir/lists" fuzz/lists 2>"$fuzz_dir/lists.log" ||
+            { tail -n 40 "$fuzz_dir/lists.log"; exit 1; }
+        grep -E '^#[0-9]+.*DONE' "$fuzz_dir/lists.log" || true
     else
         echo "Fuzzing skipped: no clang++ (install clang-14 and libclang-rt-14-dev)"
     fi
@@ -436,6 +442,9 @@ bench)
     million=$(mktemp -d)
     "$build_dir/bin/make_million_rows" "$million" >/dev/null
     "$build_dir/bin/peak_memory" "$million/postc.dat"
+    # The check of a list of 100,000 addresses: per row, and the memory it takes.
+    "$build_dir/bin/check_bench" "${bench_args[@]}"
+    "$build_dir/bin/check_memory" "$million"
     rm -rf "$million"
     ;;
 *)

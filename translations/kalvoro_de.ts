@@ -52,6 +52,34 @@
     </message>
 </context>
 <context>
+    <name>kalvoro::CheckedRowsModel</name>
+    <message>
+        <source>%1, voorstel %2</source>
+        <extracomment>What a screen reader says of a checked row: its status, then the suggested place.</extracomment>
+        <translation>%1, Vorschlag %2</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Gemeente</source>
+        <translation>Gemeinde</translation>
+    </message>
+    <message>
+        <source>Controle</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Voorstel</source>
+        <translation>Vorschlag</translation>
+    </message>
+</context>
+<context>
     <name>kalvoro::CommandLine</name>
     <message>
         <source>kalvoro: onbekende optie %1
@@ -67,6 +95,16 @@ Belgische postcodes en gemeenten opzoeken.
   -h, --help     deze hulp tonen en stoppen
   -v, --version  de versie tonen en stoppen
 
+  --check LIJST.csv [-o UIT.csv] [--postcode-column X]
+                  [--place-column Y]
+                 elke postcode en gemeente van een lijst nakijken:
+                 de lijst met twee kolommen erbij (ok, place,
+                 postcode, unknown of empty, en een voorstel) naar
+                 de uitvoer of naar UIT.csv, een overzicht naar
+                 stderr. Eindigt met 0 als elke rij juist is, 1 als
+                 een rij nagekeken moet worden, 2 als de lijst niet
+                 te lezen is. X en Y: nummer of kop van de kolom.
+
 Zonder optie opent kalvoro het venster; het leest postc.dat uit
 de map van het programma. Een tekst staat dan in het zoekvak en
 is al gezocht, alsof hij getypt werd en ENTER ingedrukt:
@@ -78,11 +116,35 @@ Belgische Postleitzahlen und Gemeinden nachschlagen.
   -h, --help     diese Hilfe anzeigen und beenden
   -v, --version  die Version anzeigen und beenden
 
+  --check LISTE.csv [-o AUSGABE.csv] [--postcode-column X]
+                  [--place-column Y]
+                 Postleitzahl und Gemeinde jeder Zeile einer Liste
+                 prüfen: die Liste mit zwei Spalten mehr (ok, place,
+                 postcode, unknown oder empty und ein Vorschlag) auf
+                 die Standardausgabe oder in AUSGABE.csv, eine
+                 Übersicht auf stderr. Endet mit 0, wenn jede Zeile
+                 stimmt, mit 1, wenn eine Zeile zu prüfen ist, mit 2,
+                 wenn die Liste nicht lesbar ist. X und Y: Nummer
+                 oder Überschrift der Spalte.
+
 Ohne Option öffnet kalvoro sein Fenster; es liest postc.dat aus
 dem Ordner des Programms. Ein angegebener Text wird ins Suchfeld
 übernommen und sofort gesucht, als hätten Sie ihn eingegeben und
 Enter gedrückt:
 kalvoro 9000, kalvoro eupen.
+</translation>
+    </message>
+    <message>
+        <source>kalvoro: %1 hoort bij --check LIJST.csv
+</source>
+        <extracomment>%1 is an option of the check, such as -o, given without --check.</extracomment>
+        <translation>kalvoro: %1 gehört zu --check LISTE.csv
+</translation>
+    </message>
+    <message>
+        <source>kalvoro: --check heeft een lijst nodig: kalvoro --check LIJST.csv
+</source>
+        <translation>kalvoro: --check braucht eine Liste: kalvoro --check LISTE.csv
 </translation>
     </message>
 </context>
@@ -115,6 +177,66 @@ kalvoro 9000, kalvoro eupen.
  Varianten von „Sonderzeichen“ (é, è, ê ...) werden auf die „Grundform“ 
  zurückgeführt. So finden Sie zum Beispiel „Liège“ mit Liège, aber 
  auch mit liège, LIÈGE, LIEGE, liege oder sogar liéGe und LiêgE.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::ListCheckDialog</name>
+    <message>
+        <source>Lijst controleren</source>
+        <translation>Liste prüfen</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Alleen de rijen om na te kijken</source>
+        <translation>&amp;Nur die zu prüfenden Zeilen</translation>
+    </message>
+    <message>
+        <source>Nagekeken rijen</source>
+        <translation>Geprüfte Zeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Opslaan als…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>%1 wordt nagekeken…</source>
+        <extracomment>%1 is the list&apos;s file name.</extracomment>
+        <translation>%1 wird geprüft…</translation>
+    </message>
+    <message>
+        <source>%1, gestopt: %2</source>
+        <extracomment>%1 is the file, %2 what was checked before the check was stopped.</extracomment>
+        <translation>%1, angehalten: %2</translation>
+    </message>
+    <message>
+        <source>-nagekeken</source>
+        <extracomment>The name the checked copy is offered under: the list&apos;s name and this.</extracomment>
+        <translation>-geprueft</translation>
+    </message>
+    <message>
+        <source>Opslaan als</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>CSV-lijsten (*.csv)</source>
+        <translation>CSV-Listen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Opgeslagen in %1.</source>
+        <extracomment>%1 is the file the checked copy was saved to.</extracomment>
+        <translation>Gespeichert in %1.</translation>
+    </message>
+    <message>
+        <source>Sto&amp;ppen</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file, %2 the summary of its check.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -213,6 +335,22 @@ kalvoro 9000, kalvoro eupen.
         <source>Waar de plaatsen liggen, is onbekend: %1 ontbreekt.</source>
         <translation>Wo die Orte liegen, ist unbekannt: %1 fehlt.</translation>
     </message>
+    <message>
+        <source>&amp;Lijst controleren…</source>
+        <translation>&amp;Liste prüfen…</translation>
+    </message>
+    <message>
+        <source>Lijst controleren</source>
+        <translation>Liste prüfen</translation>
+    </message>
+    <message>
+        <source>CSV-lijsten (*.csv *.txt)</source>
+        <translation>CSV-Listen (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Alle bestanden (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListModel</name>
@@ -285,6 +423,109 @@ kalvoro 9000, kalvoro eupen.
     <message>
         <source>Normale grootte</source>
         <translation>Normale Größe</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::checktexts</name>
+    <message>
+        <source>juist</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>verkeerde gemeente</source>
+        <translation>falsche Gemeinde</translation>
+    </message>
+    <message>
+        <source>verkeerde postcode</source>
+        <translation>falsche Postleitzahl</translation>
+    </message>
+    <message>
+        <source>onbekend</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>leeg</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>1 rij</source>
+        <extracomment>%1 is the number of rows (more than one).</extracomment>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rijen</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>: %1 juist, %2 verkeerde postcode, %3 verkeerde gemeente, %4 onbekend</source>
+        <extracomment>The counts after the number of rows: right, wrong postcode, wrong place, unknown.</extracomment>
+        <translation>: %1 richtig, %2 falsche Postleitzahl, %3 falsche Gemeinde, %4 unbekannt</translation>
+    </message>
+    <message>
+        <source>, %1 leeg</source>
+        <translation>, %1 leer</translation>
+    </message>
+    <message>
+        <source>Controle</source>
+        <extracomment>The header of the added column that holds each row&apos;s status (ok, place...).</extracomment>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Voorstel</source>
+        <extracomment>The header of the added column that holds the suggested postcode and place.</extracomment>
+        <translation>Vorschlag</translation>
+    </message>
+    <message>
+        <source>%1 is leeg.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 is geen lijst in tekst. Bewaar de lijst als CSV.</source>
+        <translation>%1 ist keine Liste in Textform. Speichern Sie die Liste als CSV.</translation>
+    </message>
+    <message>
+        <source>%1 is te groot om na te kijken.</source>
+        <translation>%1 ist zu groß für eine Prüfung.</translation>
+    </message>
+    <message>
+        <source>%1, regel %2: de regel is te lang voor een adres.</source>
+        <extracomment>%1 is the file, %2 the line.</extracomment>
+        <translation>%1, Zeile %2: Die Zeile ist zu lang für eine Adresse.</translation>
+    </message>
+    <message>
+        <source>%1, regel %2: een aanhalingsteken (&quot;) wordt niet gesloten.</source>
+        <extracomment>%1 is the file, %2 the line.</extracomment>
+        <translation>%1, Zeile %2: Ein Anführungszeichen (&quot;) wird nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 heeft meer dan %2 rijen, meer dan een rekenblad houdt.</source>
+        <extracomment>%2 is the most rows a list may have.</extracomment>
+        <translation>%1 hat mehr als %2 Zeilen, mehr als eine Tabelle fasst.</translation>
+    </message>
+    <message>
+        <source>%1: geen kolom met postcodes gevonden.</source>
+        <translation>%1: Keine Spalte mit Postleitzahlen gefunden.</translation>
+    </message>
+    <message>
+        <source>%1: er is geen kolom %2.</source>
+        <extracomment>%2 is the column as asked for, a number or a header.</extracomment>
+        <translation>%1: Es gibt keine Spalte %2.</translation>
+    </message>
+    <message>
+        <source>%1 kan niet gelezen worden.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 kan niet geschreven worden.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 is de lijst zelf: die blijft zoals ze is. Kies een ander bestand.</source>
+        <translation>%1 ist die Liste selbst: Sie bleibt, wie sie ist. Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>

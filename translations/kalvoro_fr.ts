@@ -52,6 +52,34 @@
     </message>
 </context>
 <context>
+    <name>kalvoro::CheckedRowsModel</name>
+    <message>
+        <source>%1, voorstel %2</source>
+        <extracomment>What a screen reader says of a checked row: its status, then the suggested place.</extracomment>
+        <translation>%1, suggestion %2</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Gemeente</source>
+        <translation>Commune</translation>
+    </message>
+    <message>
+        <source>Controle</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Voorstel</source>
+        <translation>Suggestion</translation>
+    </message>
+</context>
+<context>
     <name>kalvoro::CommandLine</name>
     <message>
         <source>kalvoro: onbekende optie %1
@@ -67,6 +95,16 @@ Belgische postcodes en gemeenten opzoeken.
   -h, --help     deze hulp tonen en stoppen
   -v, --version  de versie tonen en stoppen
 
+  --check LIJST.csv [-o UIT.csv] [--postcode-column X]
+                  [--place-column Y]
+                 elke postcode en gemeente van een lijst nakijken:
+                 de lijst met twee kolommen erbij (ok, place,
+                 postcode, unknown of empty, en een voorstel) naar
+                 de uitvoer of naar UIT.csv, een overzicht naar
+                 stderr. Eindigt met 0 als elke rij juist is, 1 als
+                 een rij nagekeken moet worden, 2 als de lijst niet
+                 te lezen is. X en Y: nummer of kop van de kolom.
+
 Zonder optie opent kalvoro het venster; het leest postc.dat uit
 de map van het programma. Een tekst staat dan in het zoekvak en
 is al gezocht, alsof hij getypt werd en ENTER ingedrukt:
@@ -78,11 +116,35 @@ Rechercher les codes postaux et les communes de Belgique.
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
 
+  --check LISTE.csv [-o SORTIE.csv] [--postcode-column X]
+                  [--place-column Y]
+                 vérifier le code postal et la commune de chaque
+                 ligne d&apos;une liste&#xa0;: la liste avec deux colonnes
+                 en plus (ok, place, postcode, unknown ou empty, et
+                 une suggestion) sur la sortie standard ou dans
+                 SORTIE.csv, un bilan sur stderr. Code de sortie 0
+                 si chaque ligne est correcte, 1 si une ligne est à
+                 revoir, 2 si la liste est illisible. X et Y&#xa0;:
+                 numéro ou en-tête de la colonne.
+
 Sans option, kalvoro ouvre sa fenêtre&#xa0;; il lit postc.dat dans
 le dossier du programme. Un texte donné est placé dans la zone de
 recherche et aussitôt recherché, comme si vous l&apos;aviez tapé avant
 d&apos;appuyer sur Entrée&#xa0;:
 kalvoro 9000, kalvoro liège.
+</translation>
+    </message>
+    <message>
+        <source>kalvoro: %1 hoort bij --check LIJST.csv
+</source>
+        <extracomment>%1 is an option of the check, such as -o, given without --check.</extracomment>
+        <translation>kalvoro&#xa0;: %1 va avec --check LISTE.csv
+</translation>
+    </message>
+    <message>
+        <source>kalvoro: --check heeft een lijst nodig: kalvoro --check LIJST.csv
+</source>
+        <translation>kalvoro&#xa0;: --check demande une liste&#xa0;: kalvoro --check LISTE.csv
 </translation>
     </message>
 </context>
@@ -115,6 +177,66 @@ kalvoro 9000, kalvoro liège.
  minuscules. Les caractères «&#xa0;spéciaux&#xa0;» (é, è, ê...) sont ramenés à leur 
  «&#xa0;forme de base&#xa0;». Vous trouverez ainsi «&#xa0;Liège&#xa0;» en tapant Liège, mais 
  aussi liège, LIÈGE, LIEGE, liege ou même liéGe et LiêgE.</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::ListCheckDialog</name>
+    <message>
+        <source>Lijst controleren</source>
+        <translation>Vérifier une liste</translation>
+    </message>
+    <message>
+        <source>Voortgang</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>&amp;Alleen de rijen om na te kijken</source>
+        <translation>Seulement les lignes à &amp;revoir</translation>
+    </message>
+    <message>
+        <source>Nagekeken rijen</source>
+        <translation>Lignes vérifiées</translation>
+    </message>
+    <message>
+        <source>&amp;Opslaan als…</source>
+        <translation>&amp;Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>%1 wordt nagekeken…</source>
+        <extracomment>%1 is the list&apos;s file name.</extracomment>
+        <translation>Vérification de %1…</translation>
+    </message>
+    <message>
+        <source>%1, gestopt: %2</source>
+        <extracomment>%1 is the file, %2 what was checked before the check was stopped.</extracomment>
+        <translation>%1, arrêtée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>-nagekeken</source>
+        <extracomment>The name the checked copy is offered under: the list&apos;s name and this.</extracomment>
+        <translation>-verifie</translation>
+    </message>
+    <message>
+        <source>Opslaan als</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>CSV-lijsten (*.csv)</source>
+        <translation>Listes CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Opgeslagen in %1.</source>
+        <extracomment>%1 is the file the checked copy was saved to.</extracomment>
+        <translation>Enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>Sto&amp;ppen</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file, %2 the summary of its check.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -213,6 +335,22 @@ kalvoro 9000, kalvoro liège.
         <source>Waar de plaatsen liggen, is onbekend: %1 ontbreekt.</source>
         <translation>On ignore où se trouvent les localités&#xa0;: %1 est absent.</translation>
     </message>
+    <message>
+        <source>&amp;Lijst controleren…</source>
+        <translation>&amp;Vérifier une liste…</translation>
+    </message>
+    <message>
+        <source>Lijst controleren</source>
+        <translation>Vérifier une liste</translation>
+    </message>
+    <message>
+        <source>CSV-lijsten (*.csv *.txt)</source>
+        <translation>Listes CSV (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Alle bestanden (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListModel</name>
@@ -285,6 +423,109 @@ kalvoro 9000, kalvoro liège.
     <message>
         <source>Normale grootte</source>
         <translation>Taille normale</translation>
+    </message>
+</context>
+<context>
+    <name>kalvoro::checktexts</name>
+    <message>
+        <source>juist</source>
+        <translation>correcte</translation>
+    </message>
+    <message>
+        <source>verkeerde gemeente</source>
+        <translation>commune erronée</translation>
+    </message>
+    <message>
+        <source>verkeerde postcode</source>
+        <translation>code postal erroné</translation>
+    </message>
+    <message>
+        <source>onbekend</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>leeg</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>1 rij</source>
+        <extracomment>%1 is the number of rows (more than one).</extracomment>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rijen</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>: %1 juist, %2 verkeerde postcode, %3 verkeerde gemeente, %4 onbekend</source>
+        <extracomment>The counts after the number of rows: right, wrong postcode, wrong place, unknown.</extracomment>
+        <translation>&#xa0;: %1 correctes, %2 code postal erroné, %3 commune erronée, %4 inconnue</translation>
+    </message>
+    <message>
+        <source>, %1 leeg</source>
+        <translation>, %1 vide</translation>
+    </message>
+    <message>
+        <source>Controle</source>
+        <extracomment>The header of the added column that holds each row&apos;s status (ok, place...).</extracomment>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Voorstel</source>
+        <extracomment>The header of the added column that holds the suggested postcode and place.</extracomment>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>%1 is leeg.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 is geen lijst in tekst. Bewaar de lijst als CSV.</source>
+        <translation>%1 n&apos;est pas une liste en texte. Enregistrez la liste au format CSV.</translation>
+    </message>
+    <message>
+        <source>%1 is te groot om na te kijken.</source>
+        <translation>%1 est trop volumineux pour être vérifié.</translation>
+    </message>
+    <message>
+        <source>%1, regel %2: de regel is te lang voor een adres.</source>
+        <extracomment>%1 is the file, %2 the line.</extracomment>
+        <translation>%1, ligne %2&#xa0;: la ligne est trop longue pour une adresse.</translation>
+    </message>
+    <message>
+        <source>%1, regel %2: een aanhalingsteken (&quot;) wordt niet gesloten.</source>
+        <extracomment>%1 is the file, %2 the line.</extracomment>
+        <translation>%1, ligne %2&#xa0;: un guillemet (&quot;) n&apos;est pas refermé.</translation>
+    </message>
+    <message>
+        <source>%1 heeft meer dan %2 rijen, meer dan een rekenblad houdt.</source>
+        <extracomment>%2 is the most rows a list may have.</extracomment>
+        <translation>%1 compte plus de %2 lignes, plus qu&apos;une feuille de calcul n&apos;en contient.</translation>
+    </message>
+    <message>
+        <source>%1: geen kolom met postcodes gevonden.</source>
+        <translation>%1&#xa0;: aucune colonne de codes postaux trouvée.</translation>
+    </message>
+    <message>
+        <source>%1: er is geen kolom %2.</source>
+        <extracomment>%2 is the column as asked for, a number or a header.</extracomment>
+        <translation>%1&#xa0;: il n&apos;y a pas de colonne %2.</translation>
+    </message>
+    <message>
+        <source>%1 kan niet gelezen worden.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 kan niet geschreven worden.</source>
+        <translation>%1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is de lijst zelf: die blijft zoals ze is. Kies een ander bestand.</source>
+        <translation>%1 est la liste elle-même&#xa0;: elle reste telle quelle. Choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "app/checkcommand.h"
 #include "app/textout.h"
 #include "app/version.h"
 #include "language/translations.h"
@@ -49,6 +50,16 @@ const char* const helpText = QT_TRANSLATE_NOOP(
                             "  -h, --help     deze hulp tonen en stoppen\n"
                             "  -v, --version  de versie tonen en stoppen\n"
                             "\n"
+                            "  --check LIJST.csv [-o UIT.csv] [--postcode-column X]\n"
+                            "                  [--place-column Y]\n"
+                            "                 elke postcode en gemeente van een lijst nakijken:\n"
+                            "                 de lijst met twee kolommen erbij (ok, place,\n"
+                            "                 postcode, unknown of empty, en een voorstel) naar\n"
+                            "                 de uitvoer of naar UIT.csv, een overzicht naar\n"
+                            "                 stderr. Eindigt met 0 als elke rij juist is, 1 als\n"
+                            "                 een rij nagekeken moet worden, 2 als de lijst niet\n"
+                            "                 te lezen is. X en Y: nummer of kop van de kolom.\n"
+                            "\n"
                             "Zonder optie opent kalvoro het venster; het leest postc.dat uit\n"
                             "de map van het programma. Een tekst staat dan in het zoekvak en\n"
                             "is al gezocht, alsof hij getypt werd en ENTER ingedrukt:\n"
@@ -58,6 +69,13 @@ const char* const helpText = QT_TRANSLATE_NOOP(
 const char* const unknownOptionText =
     QT_TRANSLATE_NOOP("kalvoro::CommandLine", "kalvoro: onbekende optie %1\n");
 
+//: %1 is an option of the check, such as -o, given without --check.
+const char* const withoutCheckText =
+    QT_TRANSLATE_NOOP("kalvoro::CommandLine", "kalvoro: %1 hoort bij --check LIJST.csv\n");
+
+const char* const checkWithoutListText = QT_TRANSLATE_NOOP(
+    "kalvoro::CommandLine", "kalvoro: --check heeft een lijst nodig: kalvoro --check LIJST.csv\n");
+
 // Qt's own options, which the application object takes later: the ones that take a value,
 // then the ones that stand alone.
 const char* const qtOptionsWithValue[] = {
@@ -65,6 +83,9 @@ const char* const qtOptionsWithValue[] = {
     "plugin",  "qwindowgeometry", "qwindowicon", "qwindowtitle",       "session",
     "display", "geometry",        "dialogs",     "fontengine",         "qmljsdebugger",
 };
+// The check of a list: the list, and the columns to read.
+const char* const checkOptions[] = {"check", "postcode-column", "place-column"};
+
 const char* const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 // The texts in the desktop's language. No application object exists yet (it would need a
@@ -95,6 +116,12 @@ void addOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     parser.addOption(
         QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}));
+    for (const char* name : checkOptions) {
+        parser.addOption(
+            QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
+    }
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                        QString(), QStringLiteral("file")));
     for (const char* name : qtOptionsWithValue) {
         parser.addOption(
             QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
@@ -145,6 +172,30 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
         useCallersConsole();
         writeText(stdout, texts(helpText));
         return 0;
+    }
+    const bool check = parser.isSet(QStringLiteral("check"));
+    for (const QString& option : {QStringLiteral("output"), QStringLiteral("postcode-column"),
+                                  QStringLiteral("place-column")}) {
+        if (!check && parser.isSet(option)) {
+            useCallersConsole();
+            const QString typed = option == QLatin1String("output") ? QStringLiteral("-o")
+                                                                    : QStringLiteral("--") + option;
+            writeText(stderr, texts(withoutCheckText, typed) + texts(helpText));
+            return 2;
+        }
+    }
+    if (check && parser.value(QStringLiteral("check")).isEmpty()) {
+        useCallersConsole();
+        writeText(stderr, texts(checkWithoutListText) + texts(helpText));
+        return 2;
+    }
+    if (check) {
+        useCallersConsole();
+        return runCheckCommand(argc, argv,
+                               {parser.value(QStringLiteral("check")),
+                                parser.value(QStringLiteral("output")),
+                                parser.value(QStringLiteral("postcode-column")),
+                                parser.value(QStringLiteral("place-column"))});
     }
     if (parser.isSet(QStringLiteral("version"))) {
         useCallersConsole();

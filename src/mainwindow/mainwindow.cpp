@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "about/aboutdialog.h"
+#include "checkdialog/listcheckdialog.h"
 #include "core/datafile.h"
 #include "core/enterstep.h"
 #include "core/placedetails.h"
@@ -21,11 +22,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -78,10 +84,15 @@ std::filesystem::path toPath(const QString& folder) {
 #endif
 }
 
+// The language of the window's texts ("nl", "fr" or "de").
+QString textLanguageName() {
+    const auto* application = qobject_cast<const Application*>(QCoreApplication::instance());
+    return application ? application->language() : language::dutch;
+}
+
 // The language of the window's texts, which names the municipalities too.
 Language textLanguage() {
-    const auto* application = qobject_cast<const Application*>(QCoreApplication::instance());
-    const QString name = application ? application->language() : language::dutch;
+    const QString name = textLanguageName();
     if (name == language::french) {
         return Language::French;
     }
@@ -96,6 +107,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
     // The text size of every window: its commands are keys of this window and the dialog's.
     textZoom_ = new TextZoom(this);
     addActions(textZoom_->actions());
+    setAcceptDrops(true); // a list of addresses dropped on the window is checked
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -327,6 +339,14 @@ void MainWindow::createActions() {
     exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Closing takes the path of the close box.
     connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
+
+    // The check of a whole list has a key and no tool button: the tool bar keeps its look.
+    checkListAction_ = new QAction(tr("&Lijst controleren…"), this);
+    checkListAction_->setObjectName(QStringLiteral("checkListAction"));
+    checkListAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    checkListAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(checkListAction_);
+    connect(checkListAction_, &QAction::triggered, this, &MainWindow::openListToCheck);
 }
 
 void MainWindow::createToolBar() {
@@ -393,6 +413,41 @@ void MainWindow::createStatusBar() {
 
 void MainWindow::showInfo() {
     aboutDialog_->showInfo();
+}
+
+void MainWindow::openListToCheck() {
+    // Qt's filter list: one filter a text, ";;" between them.
+    const QString filters =
+        tr("CSV-lijsten (*.csv *.txt)") + QStringLiteral(";;") + tr("Alle bestanden (*)");
+    const QString file =
+        QFileDialog::getOpenFileName(this, tr("Lijst controleren"), QString(), filters);
+    if (!file.isEmpty()) {
+        checkList(file);
+    }
+}
+
+void MainWindow::checkList(const QString& file) {
+    // Beside the window, not over it: the suggestions show in its list.
+    auto* dialog = new ListCheckDialog(model_->list(), model_->details(), textLanguageName(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ListCheckDialog::showPlace, this, &MainWindow::searchFor);
+    dialog->show();
+    dialog->checkFile(file);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+        checkList(urls.front().toLocalFile());
+    }
 }
 
 void MainWindow::showHelp() {

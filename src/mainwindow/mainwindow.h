@@ -6,6 +6,8 @@
 
 class QAction;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QLineEdit;
 class QKeyEvent;
 
@@ -42,15 +44,21 @@ public:
     // pressed; an empty text does nothing.
     void searchFor(const QString& text);
 
+    // Opens "Lijst controleren" on a list of addresses (Ctrl+O, or a file dropped on the window).
+    void checkList(const QString& file);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private Q_SLOTS:
     void showHelp();
     void showInfo();
+    void openListToCheck();
     // Searches for the search box's text from the row after the current one; an empty box
     // has nothing to search for.
     void searchNext();
@@ -105,6 +113,7 @@ private:
     QAction* helpAction_ = nullptr;
     QAction* infoAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QAction* checkListAction_ = nullptr;
     CoolBar* coolBar_ = nullptr;
     FlatToolBar* toolBar_ = nullptr;
     SortIndicator* sortIndicator_ = nullptr;

@@ -32,6 +32,10 @@ public:
     // municipality as the language names it, then its official name (mainPlaceRanks).
     void setDetails(DetailsTable details);
 
+    // The rows and their details, for the check of a whole list.
+    const PostcodeList& list() const { return list_; }
+    const DetailsTable& details() const { return details_; }
+
     // The language that names the municipalities (Dutch unless told), and whose names the
     // nearest name prefers.
     void setLanguage(Language language);

@@ -35,6 +35,7 @@ const KeyNames keys[] = {
     {"Ctrl+0", "Ctrl+0", "Strg+0"},
     {"F1", "F1", "F1"},
     {"Ctrl+I", "Ctrl+I", "Strg+I"},
+    {"Ctrl+O", "Ctrl+O", "Strg+O"},
     {"Esc", "Esc", "Esc"},
     {"Ctrl+Q", "Ctrl+Q", "Strg+Q"},
 };
