@@ -205,6 +205,26 @@ kalvoro 9000, kalvoro eupen.
         <extracomment>%1 says that nothing was found.</extracomment>
         <translation>%1. Eine belgische Postleitzahl hat vier Ziffern.</translation>
     </message>
+    <message>
+        <source>%1. %2 ligt in Nederland.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Maastricht&quot;).</extracomment>
+        <translation>%1. %2 liegt in den Niederlanden.</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Duitsland.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Aken&quot;).</extracomment>
+        <translation>%1. %2 liegt in Deutschland.</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Frankrijk.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Rijsel&quot;).</extracomment>
+        <translation>%1. %2 liegt in Frankreich.</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Luxemburg.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Esch-sur-Alzette&quot;).</extracomment>
+        <translation>%1. %2 liegt in Luxemburg.</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListModel</name>

@@ -205,6 +205,26 @@ kalvoro 9000, kalvoro liège.
         <extracomment>%1 says that nothing was found.</extracomment>
         <translation>%1. Un code postal belge a quatre chiffres.</translation>
     </message>
+    <message>
+        <source>%1. %2 ligt in Nederland.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Maastricht&quot;).</extracomment>
+        <translation>%1. %2 se trouve aux Pays-Bas.</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Duitsland.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Aken&quot;).</extracomment>
+        <translation>%1. %2 se trouve en Allemagne.</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Frankrijk.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Rijsel&quot;).</extracomment>
+        <translation>%1. %2 se trouve en France.</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Luxemburg.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Esch-sur-Alzette&quot;).</extracomment>
+        <translation>%1. %2 se trouve au Luxembourg.</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::RowListModel</name>
