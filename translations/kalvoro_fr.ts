@@ -198,7 +198,7 @@ kalvoro 9000, kalvoro liège.
     </message>
     <message>
         <source>Niets te zoeken: de lijst is leeg.</source>
-        <translation>Rien à chercher&#xa0;: la liste est vide.</translation>
+        <translation>Recherche impossible&#xa0;: la liste est vide.</translation>
     </message>
     <message>
         <source>%1. Een Belgische postcode heeft vier cijfers.</source>
@@ -288,11 +288,11 @@ kalvoro 9000, kalvoro liège.
     <name>kalvoro::TextZoom</name>
     <message>
         <source>Grotere tekst</source>
-        <translation>Texte plus grand</translation>
+        <translation>Agrandir le texte</translation>
     </message>
     <message>
         <source>Kleinere tekst</source>
-        <translation>Texte plus petit</translation>
+        <translation>Réduire le texte</translation>
     </message>
     <message>
         <source>Normale grootte</source>

@@ -373,7 +373,7 @@ private Q_SLOTS:
                             << QStringList{u"Dalhem, Lüttich"_s,
                                            u"Oudergem, Region Brüssel-Hauptstadt"_s,
                                            u"Sonderpostleitzahl"_s,
-                                           u"Nicht gefunden: 9999 (jetzt nach PLZ)"_s};
+                                           u"Nicht gefunden: 9999 (jetzt nach PLZ sortiert)"_s};
     }
     void placesLieInTheWindowsLanguage() {
         QFETCH(QString, language);
