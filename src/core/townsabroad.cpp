@@ -109,21 +109,6 @@ TownsAbroad TownsAbroad::parse(std::string_view text) {
             town.names[i] = fields[1 + i];
         }
         town.alsoWritten.assign(fields.begin() + 1 + languageCount, fields.end());
-        list.towns_.push_back(std::move(town));
-    }
-    return list;
-}
-
-AbroadMatch townAbroad(const TownsAbroad& towns, std::string_view key) {
-    AbroadMatch best;
-    if (key.empty() || key.size() > longestKey || isNumericKey(key)) {
-        return best;
-    }
-    const bool wholeOnly = key.size() < shortestKey;
-    const int allowed = slipsAllowed(key.size());
-    const std::vector<std::string> spellings = spellingsOf(key);
-    for (std::size_t t = 0; t < towns.towns().size(); ++t) {
-        const TownAbroad& town = towns.towns()[t];
         std::vector<std::string> names;
         const auto addName = [&](std::string_view name) {
             for (const std::string& written : {std::string(name), umlautsWrittenOut(name)}) {
@@ -139,8 +124,23 @@ AbroadMatch townAbroad(const TownsAbroad& towns, std::string_view key) {
         for (const std::string& name : town.alsoWritten) {
             addName(name);
         }
+        list.towns_.push_back(std::move(town));
+        list.searchNames_.push_back(std::move(names));
+    }
+    return list;
+}
+
+AbroadMatch townAbroad(const TownsAbroad& towns, std::string_view key) {
+    AbroadMatch best;
+    if (key.empty() || key.size() > longestKey || isNumericKey(key)) {
+        return best;
+    }
+    const bool wholeOnly = key.size() < shortestKey;
+    const int allowed = slipsAllowed(key.size());
+    const std::vector<std::string> spellings = spellingsOf(key);
+    for (std::size_t t = 0; t < towns.towns().size(); ++t) {
         for (const std::string& spelling : spellings) {
-            for (const std::string& name : names) {
+            for (const std::string& name : towns.searchNames(t)) {
                 const Slips slips = slipsBetween(spelling, name);
                 const bool near = wholeOnly ? slips.toWhole == 0 : slips.toStart <= allowed;
                 if (near &&

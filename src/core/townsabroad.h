@@ -37,9 +37,14 @@ public:
 
     const std::vector<TownAbroad>& towns() const { return towns_; }
     bool empty() const { return towns_.empty(); }
+    // A town's names as the search reads them, each once, with ä, ö and ü also written out.
+    const std::vector<std::string>& searchNames(std::size_t town) const {
+        return searchNames_[town];
+    }
 
 private:
     std::vector<TownAbroad> towns_;
+    std::vector<std::vector<std::string>> searchNames_; // one a town, made once
 };
 
 struct AbroadMatch {
