@@ -40,50 +40,6 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
-// A name with ä, ö and ü written "ae", "oe" and "ue", as German speakers type them without
-// those keys.
-std::string umlautsWrittenOut(std::string_view name) {
-    std::string written;
-    for (const char c : name) {
-        if (searchfold::detail::foldOf(c).umlaut) {
-            written += searchfold::firstFolded(c);
-            written += 'e';
-        } else {
-            written += c;
-        }
-    }
-    return written;
-}
-
-// The slips from a key to a name, both folded: the usual table of edit distances (two
-// neighbours swapped counting as one), except that a slip in the first character of either
-// counts as two, since people seldom get the first letter wrong.
-Slips slipsBetween(std::string_view key, std::string_view name) {
-    const std::size_t width = name.size() + 1;
-    std::vector<int> table((key.size() + 1) * width);
-    const auto at = [&](std::size_t i, std::size_t j) -> int& { return table[i * width + j]; };
-    const auto cost = [](std::size_t i, std::size_t j) { return i == 1 || j == 1 ? 2 : 1; };
-    for (std::size_t j = 1; j <= name.size(); ++j) {
-        at(0, j) = at(0, j - 1) + cost(0, j);
-    }
-    for (std::size_t i = 1; i <= key.size(); ++i) {
-        at(i, 0) = at(i - 1, 0) + cost(i, 0);
-        for (std::size_t j = 1; j <= name.size(); ++j) {
-            int slips = std::min({at(i - 1, j) + cost(i, 0), at(i, j - 1) + cost(0, j),
-                                  at(i - 1, j - 1) + (key[i - 1] == name[j - 1] ? 0 : cost(i, j))});
-            if (i >= 2 && j >= 2 && key[i - 1] == name[j - 2] && key[i - 2] == name[j - 1]) {
-                slips = std::min(slips, at(i - 2, j - 2) + cost(i - 1, j - 1));
-            }
-            at(i, j) = slips;
-        }
-    }
-    int toStart = at(key.size(), 0);
-    for (std::size_t j = 1; j <= name.size(); ++j) {
-        toStart = std::min(toStart, at(key.size(), j));
-    }
-    return {toStart, at(key.size(), name.size())};
-}
-
 } // namespace
 
 TownsAbroad TownsAbroad::parse(std::string_view text) {
@@ -109,23 +65,7 @@ TownsAbroad TownsAbroad::parse(std::string_view text) {
             town.names[i] = fields[1 + i];
         }
         town.alsoWritten.assign(fields.begin() + 1 + languageCount, fields.end());
-        std::vector<std::string> names;
-        const auto addName = [&](std::string_view name) {
-            for (const std::string& written : {std::string(name), umlautsWrittenOut(name)}) {
-                std::string folded = searchfold::folded(written);
-                if (std::find(names.begin(), names.end(), folded) == names.end()) {
-                    names.push_back(std::move(folded));
-                }
-            }
-        };
-        for (const std::string& name : town.names) {
-            addName(name);
-        }
-        for (const std::string& name : town.alsoWritten) {
-            addName(name);
-        }
         list.towns_.push_back(std::move(town));
-        list.searchNames_.push_back(std::move(names));
     }
     return list;
 }
@@ -139,15 +79,21 @@ AbroadMatch townAbroad(const TownsAbroad& towns, std::string_view key) {
     const int allowed = slipsAllowed(key.size());
     const std::vector<std::string> spellings = spellingsOf(key);
     for (std::size_t t = 0; t < towns.towns().size(); ++t) {
+        const TownAbroad& town = towns.towns()[t];
+        const auto consider = [&](const std::string& spelling, const std::string& name) {
+            const std::optional<Slips> slips = slipsFrom(spelling, name, wholeOnly ? 0 : allowed);
+            if (slips && (!wholeOnly || slips->toWhole == 0) &&
+                (best.town < 0 || std::tie(slips->toStart, slips->toWhole) <
+                                      std::tie(best.slips.toStart, best.slips.toWhole))) {
+                best = {static_cast<int>(t), *slips, name};
+            }
+        };
         for (const std::string& spelling : spellings) {
-            for (const std::string& name : towns.searchNames(t)) {
-                const Slips slips = slipsBetween(spelling, name);
-                const bool near = wholeOnly ? slips.toWhole == 0 : slips.toStart <= allowed;
-                if (near &&
-                    (best.town < 0 || std::tie(slips.toStart, slips.toWhole) <
-                                          std::tie(best.slips.toStart, best.slips.toWhole))) {
-                    best = {static_cast<int>(t), slips, name};
-                }
+            for (const std::string& name : town.names) {
+                consider(spelling, name);
+            }
+            for (const std::string& name : town.alsoWritten) {
+                consider(spelling, name);
             }
         }
     }
@@ -165,7 +111,7 @@ bool abroadIsNearer(const AbroadMatch& abroad, const NearestName& nearest,
     const auto abroadSlips = std::tie(abroad.slips.toStart, abroad.slips.toWhole);
     const auto nearestSlips = std::tie(nearest.slips.toStart, nearest.slips.toWhole);
     if (abroadSlips == nearestSlips) {
-        return searchfold::folded(rowlayout::nameOf(nearestRow)) != abroad.name;
+        return searchfold::folded(rowlayout::nameOf(nearestRow)) != searchfold::folded(abroad.name);
     }
     return abroadSlips < nearestSlips;
 }

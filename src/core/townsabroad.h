@@ -37,28 +37,22 @@ public:
 
     const std::vector<TownAbroad>& towns() const { return towns_; }
     bool empty() const { return towns_.empty(); }
-    // A town's names as the search reads them, each once, with ä, ö and ü also written out.
-    const std::vector<std::string>& searchNames(std::size_t town) const {
-        return searchNames_[town];
-    }
 
 private:
     std::vector<TownAbroad> towns_;
-    std::vector<std::vector<std::string>> searchNames_; // one a town, made once
 };
 
 struct AbroadMatch {
     int town = -1; // in TownsAbroad::towns(); -1: none
     Slips slips;
-    std::string name; // the name of the town that the key names, folded
+    std::string name; // the town's name that the key names, as the list writes it
 };
 
 // The town whose name (in any language, or as also written) a key names: within the slips the
-// nearest name allows (slipsAllowed), counted the same way, a slip in the first letter counting
-// as two; the key may stop before the name does. A key shorter than four characters names a
-// town only by its whole name, without a slip. Among several, the fewest slips to a beginning,
-// then to the whole name, then the first in the list. The key's spellings count (spellingsOf),
-// and ä, ö and ü may be typed "ae", "oe" and "ue".
+// nearest name allows (slipsAllowed), measured as the nearest name measures (slipsFrom); the
+// key may stop before the name does. A key shorter than four characters names a town only by
+// its whole name, without a slip. Among several, the fewest slips to a beginning, then to the
+// whole name, then the first in the list. The key's spellings count (spellingsOf).
 AbroadMatch townAbroad(const TownsAbroad& towns, std::string_view key);
 
 // Whether a town abroad is as near to the key as the nearest Belgian name (`nearestRow`, the
