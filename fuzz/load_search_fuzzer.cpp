@@ -7,6 +7,7 @@
 #include "core/enterstep.h"
 #include "core/postcodelist.h"
 #include "core/search.h"
+#include "core/townsabroad.h"
 #include "reference.h"
 
 #include <algorithm>
@@ -55,13 +56,35 @@ bool nearestAffordable(const std::vector<std::string>& rows) {
     return work < 20'000;
 }
 
+// Towns abroad made from the input's own names, so that towns and Belgian names tie: for a
+// few rows, a town of that name, and one of that name with its second character left out;
+// then a line of the input's last bytes as it stands, which may or may not read as a town.
+std::string townsFor(std::string_view bytes, const std::vector<std::string>& rows) {
+    std::string text = "# towns\n";
+    for (std::size_t r = 0; r < rows.size() && r < 4; ++r) {
+        const std::string& row = rows[(r * 7919u + bytes.size()) % rows.size()];
+        if (row.size() <= 8 || row.find('\t') != std::string::npos) {
+            continue;
+        }
+        const std::string name = row.substr(8);
+        std::string slipped = name;
+        slipped.erase(std::min<std::size_t>(1, slipped.size() - 1), 1);
+        const std::string other = slipped.empty() ? name : slipped;
+        text += (r % 2 ? "DE\t" : "FR\t") + name + "\t" + name + "\t" + name + "\r\n";
+        text += "NL\t" + other + "\t" + other + "\t" + other + "\t" + name + "x\n";
+    }
+    text += bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 40));
+    return text;
+}
+
 // Enter with one text, from a few current rows, in both orders, with and without a nearest
-// name offered, against the model's. (Where the model cannot afford the nearest name, without
-// it.)
+// name offered, against the model's, a town abroad named instead where the core's rule says.
+// (Where the model cannot afford the nearest name, without it nor the towns.)
 void checkSearches(const PostcodeList& list, std::string_view typed,
                    const std::vector<std::string>& fileOrder,
                    const std::vector<std::string>& postcodeOrder, bool withNearest,
-                   const ReaderRanks& ranks) {
+                   const ReaderRanks& ranks, const TownsAbroad& towns,
+                   const std::vector<std::vector<std::string>>& modelTowns) {
     const std::string key = searchKeyFor(typed);
     check(key == reference::keyFor(typed), "the key differs from the model's");
     check((orderFor(key) == SortOrder::Postcode) == reference::asksForPostcodeOrder(key),
@@ -81,13 +104,14 @@ void checkSearches(const PostcodeList& list, std::string_view typed,
                 if (offered && !nearestHere) {
                     continue;
                 }
-                EnterOutcome got = enterStep(list, order, current, typed, offered);
+                EnterOutcome got = enterStep(list, order, current, typed, offered,
+                                             nearestHere ? towns : TownsAbroad());
                 if (!nearestHere) {
                     got.nearest = {};
                 }
                 const reference::Outcome expected =
                     reference::enter(fileOrder, postcodeOrder, byPostcode, current, typed, offered,
-                                     nearestHere, ranks);
+                                     nearestHere, ranks, modelTowns);
                 check(got.searched == expected.searched &&
                           (got.order == SortOrder::Postcode) == expected.postcodeOrder,
                       "Enter searched or ordered otherwise than the model");
@@ -97,6 +121,8 @@ void checkSearches(const PostcodeList& list, std::string_view typed,
                       "Enter found its row otherwise than the model");
                 check(got.nearest.row == expected.nearest,
                       "the nearest name differs from the model's");
+                check(got.abroad.town == expected.abroad,
+                      "the town abroad differs from the model's");
             }
         }
     }
@@ -221,8 +247,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(rowsIn(list, SortOrder::Name) == expected, "postcode order changed the file's order");
 
     const bool withNearest = nearestAffordable(expected);
+    const std::string townsText = townsFor(bytes, expected);
+    const TownsAbroad towns = TownsAbroad::parse(townsText);
+    const std::vector<std::vector<std::string>> modelTowns = reference::townsAbroadOf(townsText);
+    check(towns.towns().size() == modelTowns.size(), "the towns abroad read otherwise");
     for (const std::string& key : keysFor(bytes, expected)) {
-        checkSearches(list, key, expected, sorted, withNearest, ranks);
+        checkSearches(list, key, expected, sorted, withNearest, ranks, towns, modelTowns);
     }
     return 0;
 }

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Snel Belgische postcodes en gemeenten opzoeken</source>
-        <translation>Belgische Postleitzahlen und Gemeinden finden</translation>
+        <translation>Belgische Postleitzahlen und Gemeinden schnell finden</translation>
     </message>
     <message>
         <source>Dit programma is gratis en werd gemaakt tijdens een reeks programmeercursussen. Meer informatie vindt u op de website van Kalvoro:</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>uitgave onbekend</source>
-        <translation>Ausgabe unbekannt</translation>
+        <translation>Stand unbekannt</translation>
     </message>
     <message>
         <source>Postcodes: %1</source>
@@ -259,11 +259,11 @@ kalvoro 9000, kalvoro eupen.
     </message>
     <message>
         <source>Niet gevonden: %1 (nu op postcode)</source>
-        <translation>Nicht gefunden: %1 (jetzt nach PLZ)</translation>
+        <translation>Nicht gefunden: %1 (jetzt nach PLZ sortiert)</translation>
     </message>
     <message>
         <source>Niet gevonden: %1 (nu op gemeente)</source>
-        <translation>Nicht gefunden: %1 (jetzt nach Gemeinde)</translation>
+        <translation>Nicht gefunden: %1 (jetzt nach Gemeinde sortiert)</translation>
     </message>
     <message>
         <source>%1. Bedoelt u %2? Druk op ENTER.</source>
@@ -320,7 +320,7 @@ kalvoro 9000, kalvoro eupen.
     </message>
     <message>
         <source>Niets te zoeken: de lijst is leeg.</source>
-        <translation>Nichts zu suchen: die Liste ist leer.</translation>
+        <translation>Suche nicht möglich: Die Liste ist leer.</translation>
     </message>
     <message>
         <source>%1. Een Belgische postcode heeft vier cijfers.</source>
@@ -350,6 +350,26 @@ kalvoro 9000, kalvoro eupen.
     <message>
         <source>Alle bestanden (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Nederland.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Maastricht&quot;).</extracomment>
+        <translation>%1. %2 liegt in den Niederlanden.</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Duitsland.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Aken&quot;).</extracomment>
+        <translation>%1. %2 liegt in Deutschland.</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Frankrijk.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Rijsel&quot;).</extracomment>
+        <translation>%1. %2 liegt in Frankreich.</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Luxemburg.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Esch-sur-Alzette&quot;).</extracomment>
+        <translation>%1. %2 liegt in Luxemburg.</translation>
     </message>
 </context>
 <context>
@@ -414,11 +434,11 @@ kalvoro 9000, kalvoro eupen.
     <name>kalvoro::TextZoom</name>
     <message>
         <source>Grotere tekst</source>
-        <translation>Größerer Text</translation>
+        <translation>Text vergrößern</translation>
     </message>
     <message>
         <source>Kleinere tekst</source>
-        <translation>Kleinerer Text</translation>
+        <translation>Text verkleinern</translation>
     </message>
     <message>
         <source>Normale grootte</source>

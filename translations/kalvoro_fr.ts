@@ -320,7 +320,7 @@ kalvoro 9000, kalvoro liège.
     </message>
     <message>
         <source>Niets te zoeken: de lijst is leeg.</source>
-        <translation>Rien à chercher&#xa0;: la liste est vide.</translation>
+        <translation>Recherche impossible&#xa0;: la liste est vide.</translation>
     </message>
     <message>
         <source>%1. Een Belgische postcode heeft vier cijfers.</source>
@@ -350,6 +350,26 @@ kalvoro 9000, kalvoro liège.
     <message>
         <source>Alle bestanden (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Nederland.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Maastricht&quot;).</extracomment>
+        <translation>%1. %2 se trouve aux Pays-Bas.</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Duitsland.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Aken&quot;).</extracomment>
+        <translation>%1. %2 se trouve en Allemagne.</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Frankrijk.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Rijsel&quot;).</extracomment>
+        <translation>%1. %2 se trouve en France.</translation>
+    </message>
+    <message>
+        <source>%1. %2 ligt in Luxemburg.</source>
+        <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Esch-sur-Alzette&quot;).</extracomment>
+        <translation>%1. %2 se trouve au Luxembourg.</translation>
     </message>
 </context>
 <context>
@@ -414,11 +434,11 @@ kalvoro 9000, kalvoro liège.
     <name>kalvoro::TextZoom</name>
     <message>
         <source>Grotere tekst</source>
-        <translation>Texte plus grand</translation>
+        <translation>Agrandir le texte</translation>
     </message>
     <message>
         <source>Kleinere tekst</source>
-        <translation>Texte plus petit</translation>
+        <translation>Réduire le texte</translation>
     </message>
     <message>
         <source>Normale grootte</source>

@@ -3,6 +3,7 @@
 #include "core/search.h"
 
 #include <string>
+#include <utility>
 
 namespace kalvoro {
 
@@ -27,7 +28,7 @@ FoundBy foundByName(const PostcodeList& list, int place, const std::string& key)
 } // namespace
 
 EnterOutcome enterStep(const PostcodeList& list, SortOrder shown, int current,
-                       std::string_view typed, bool nearestOffered) {
+                       std::string_view typed, bool nearestOffered, const TownsAbroad& abroad) {
     EnterOutcome outcome;
     outcome.order = shown;
     outcome.current = current;
@@ -86,6 +87,15 @@ EnterOutcome enterStep(const PostcodeList& list, SortOrder shown, int current,
         outcome.miss = MissReason::TooManyDigits;
     }
     outcome.nearest = nearestName(list, key);
+    // A town across the border is what the text means, rather than a Belgian name as far.
+    AbroadMatch town = townAbroad(abroad, key);
+    const std::string_view nearestRow =
+        outcome.nearest.row < 0 ? std::string_view()
+                                : list.rows()[static_cast<std::size_t>(outcome.nearest.row)];
+    if (abroadIsNearer(town, outcome.nearest, nearestRow)) {
+        outcome.abroad = std::move(town);
+        outcome.nearest = {};
+    }
     if (nearestOffered && outcome.nearest.row >= 0) {
         outcome.current = outcome.nearest.row;
         outcome.foundBy = FoundBy::NearestName;

@@ -2,6 +2,7 @@
 
 #include "core/nearestname.h"
 #include "core/postcodelist.h"
+#include "core/townsabroad.h"
 
 #include <string_view>
 
@@ -36,6 +37,9 @@ struct EnterOutcome {
     // After a miss, the name nearest to the text (its row is its place: the list is then in
     // name order), if any.
     NearestName nearest;
+    // After a miss, the town abroad that the text names, if any, where it is as near as the
+    // nearest name or nearer; the nearest name is then none.
+    AbroadMatch abroad;
 };
 
 // Enter with `typed` (Windows-1252) in the search box while the list shows `shown` with
@@ -45,7 +49,9 @@ struct EnterOutcome {
 //
 // `nearestOffered`: the text is the one of the last Enter, which found nothing but named its
 // nearest name, or went there: this time the miss goes to that name.
+//
+// `abroad`: the towns abroad that a text that finds nothing may name instead of a Belgian one.
 EnterOutcome enterStep(const PostcodeList& list, SortOrder shown, int current,
-                       std::string_view typed, bool nearestOffered);
+                       std::string_view typed, bool nearestOffered, const TownsAbroad& abroad = {});
 
 } // namespace kalvoro

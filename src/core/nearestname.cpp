@@ -12,7 +12,10 @@
 
 // The slips are counted with the usual table of edit distances (the key down, the name's
 // characters across, two neighbours swapped counting as one slip, a slip in the first character
-// as two), one column a character of the name. Two plain savings make a million names cheap:
+// as two), one column a character of the name. An ä, ö or ü of the name is read as its letter
+// or as its letter and "e", as the search reads it: its "e" column holds the fewer slips of
+// either reading, and what follows may swap with the letter as well as with the "e". Two plain
+// savings make a million names cheap:
 // - Names come in name order, so a name mostly begins as the one before it did: the columns of
 //   the bytes both share are kept, and only the rest of the name is counted.
 // - Once two neighbouring columns hold nothing within the limit, no later column can, and the
@@ -29,7 +32,7 @@ public:
         for (std::size_t i = 0; i < height_; ++i) {
             cells_[i] = beyondFirst(i);
         }
-        columns_.push_back({0, false, '\0', beyondFirst(key.size()), 0});
+        columns_.push_back({0, false, '\0', beyondFirst(key.size()), 0, false});
     }
 
     // The slips from the key to the text, or none when every beginning of it is further than
@@ -61,8 +64,11 @@ public:
                 continue;
             }
             afterSeparator = f.separator;
-            for (unsigned char n = 0; n < f.length; ++n) {
-                add(n == 0 ? f.first : f.second, at, afterSeparator);
+            for (unsigned char n = 0; n < f.length + (f.umlaut ? 1 : 0); ++n) {
+                add(n == 0          ? f.first
+                    : n == f.length ? 'e'
+                                    : f.second,
+                    at, afterSeparator, n == f.length);
                 if (hopeless(limit)) {
                     givenUpWithin_ = limit;
                     return std::nullopt;
@@ -83,6 +89,7 @@ private:
         char character;      // the name's character of this column
         int nearestEnd;      // the fewest slips of the whole key to a beginning up to here
         int least;           // the fewest slips in this column
+        bool optional;       // an umlaut's "e", which the name may be read without
     };
 
     int* cellsOf(std::size_t column) { return cells_.data() + column * height_; }
@@ -93,7 +100,9 @@ private:
         return count == 0 ? 0 : static_cast<int>(count) - 1 + firstCharacterSlip;
     }
 
-    void add(char c, std::size_t readTo, bool afterSeparator) {
+    // A column for the name's next character; an optional one (an umlaut's "e") also keeps the
+    // slips of the column before, the name read without it.
+    void add(char c, std::size_t readTo, bool afterSeparator, bool optional) {
         const std::size_t j = columns_.size();
         if (cells_.size() < (j + 1) * height_) {
             cells_.resize((j + 1) * height_);
@@ -102,31 +111,45 @@ private:
         const int* before = cellsOf(j - 1);
         const int* twoBefore = j >= 2 ? cellsOf(j - 2) : nullptr;
         const char previous = columns_.back().character;
-        cell[0] = beyondFirst(j);
-        int least = cell[0];
+        // After an optional "e", the character may also swap with the umlaut's letter.
+        const bool afterOptional = columns_.back().optional;
+        const int* threeBefore = afterOptional ? cellsOf(j - 3) : nullptr;
+        const char letter = afterOptional ? columns_[j - 2].character : '\0';
+        // A character of the name missing before the key begins: the first counts two.
+        cell[0] = before[0] + (j == 1 ? firstCharacterSlip : 1);
         // A wrong first character, or the first two swapped, is a slip in the first character.
         const int wrong = j == 1 ? firstCharacterSlip : 1;
-        const int swapped = j == 2 ? firstCharacterSlip : 1;
+        const auto swapCost = [](std::size_t i, std::size_t from) {
+            return i == 2 && from == 0 ? firstCharacterSlip : 1;
+        };
         for (std::size_t i = 1; i < height_; ++i) {
             int slips = std::min({before[i] + 1, cell[i - 1] + 1,
                                   before[i - 1] + (key_[i - 1] != c ? (i == 1 ? wrong : 1) : 0)});
             if (twoBefore && i >= 2 && key_[i - 1] == previous && key_[i - 2] == c) {
-                slips = std::min(slips, twoBefore[i - 2] + (i == 2 ? swapped : 1));
+                slips = std::min(slips, twoBefore[i - 2] + swapCost(i, j - 2));
             }
-            cell[i] = slips;
-            least = std::min(least, slips);
+            if (threeBefore && i >= 2 && key_[i - 1] == letter && key_[i - 2] == c) {
+                slips = std::min(slips, threeBefore[i - 2] + swapCost(i, j - 3));
+            }
+            cell[i] = optional ? std::min(slips, before[i]) : slips;
         }
+        if (optional) {
+            cell[0] = std::min(cell[0], before[0]);
+        }
+        const int least = *std::min_element(cell, cell + height_);
         columns_.push_back({readTo, afterSeparator, c,
-                            std::min(columns_.back().nearestEnd, cell[height_ - 1]), least});
+                            std::min(columns_.back().nearestEnd, cell[height_ - 1]), least,
+                            optional});
     }
 
     // Whether no beginning of any text that goes on from here can come within the limit: none
-    // has so far, and the last two columns, which every later one is made from, hold nothing
-    // within it.
+    // has so far, and the last two columns (three after an umlaut's "e"), which every later one
+    // is made from, hold nothing within it.
     bool hopeless(int limit) const {
         const std::size_t n = columns_.size();
         return columns_[n - 1].nearestEnd > limit && columns_[n - 1].least > limit &&
-               columns_[n - 2].least > limit;
+               columns_[n - 2].least > limit &&
+               (!columns_[n - 1].optional || columns_[n - 3].least > limit);
     }
 
     std::string_view key_;
@@ -138,6 +161,10 @@ private:
 };
 
 } // namespace
+
+std::optional<Slips> slipsFrom(std::string_view key, std::string_view name, int limit) {
+    return SlipCounter(key).measure(name, limit);
+}
 
 NearestName nearestName(const PostcodeList& list, std::string_view key) {
     NearestName best;

@@ -3,6 +3,7 @@
 #include "core/postcodelist.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 // The name nearest to a text that finds nothing, counted in slips: a character missing, one
@@ -10,7 +11,8 @@
 // Hasselt). A slip in the first character counts as two, since people seldom get the first
 // letter of a name wrong ("koln" is not one slip from Olne but two). The text may stop
 // before the name does ("charelr" is one slip from the start of Charleroi), and it is read as
-// the search reads it, folded.
+// the search reads it, folded, an ä, ö or ü of the name as its letter or as its letter and "e"
+// ("koeln" is no slip from Köln).
 namespace kalvoro {
 
 // The keys that may have a nearest name, by length: from four characters, and no longer than
@@ -31,6 +33,11 @@ struct Slips {
     int toStart = 0; // from the nearest beginning of the name (the key may stop early)
     int toWhole = 0; // from the whole name, the rest of it counted as missing characters
 };
+
+// The slips from a key (folded, as searchKeyFor gives it) to a name as the list writes it
+// (Windows-1252), measured as the nearest name measures every name; none where every beginning
+// of the name is more than `limit` slips away. Towns abroad are measured so too.
+std::optional<Slips> slipsFrom(std::string_view key, std::string_view name, int limit);
 
 // Whether the key is the whole name with its slips, not only a beginning of it or of a later
 // word: "laen" is the whole of Laken with one slip, and only a beginning of Landen.

@@ -99,6 +99,15 @@ Language textLanguage() {
     return name == language::german ? Language::German : Language::Dutch;
 }
 
+// The towns abroad that a search may name, which the program carries within it.
+TownsAbroad loadTownsAbroad() {
+    QFile file(QStringLiteral(":/data/towns-abroad.tsv"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return TownsAbroad::parse(codepage::fromKeyboard(QString::fromUtf8(file.readAll())));
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWindow(parent) {
@@ -123,6 +132,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent) : QMainWin
 
     model_ = new RowListModel(this);
     model_->setLanguage(textLanguage());
+    model_->setTownsAbroad(loadTownsAbroad());
     createActions();
     createToolBar();
     createSearchBox();
@@ -568,6 +578,31 @@ void MainWindow::noteOutcome(const EnterOutcome& outcome, const QString& text, b
         const QString fourDigits = tr("%1. Een Belgische postcode heeft vier cijfers.");
         note = fourDigits.arg(note);
         heard = fourDigits.arg(heard);
+    }
+    if (outcome.abroad.town >= 0) {
+        // Where the town lies, in a sentence of each country: its preposition differs.
+        QString liesAbroad;
+        switch (model_->townAbroadCountry(outcome.abroad.town)) {
+        case Country::Netherlands:
+            //: %1 says that nothing was found, %2 is a town abroad ("Maastricht").
+            liesAbroad = tr("%1. %2 ligt in Nederland.");
+            break;
+        case Country::Germany:
+            //: %1 says that nothing was found, %2 is a town abroad ("Aken").
+            liesAbroad = tr("%1. %2 ligt in Duitsland.");
+            break;
+        case Country::France:
+            //: %1 says that nothing was found, %2 is a town abroad ("Rijsel").
+            liesAbroad = tr("%1. %2 ligt in Frankrijk.");
+            break;
+        case Country::Luxembourg:
+            //: %1 says that nothing was found, %2 is a town abroad ("Esch-sur-Alzette").
+            liesAbroad = tr("%1. %2 ligt in Luxemburg.");
+            break;
+        }
+        const QString town = model_->townAbroadName(outcome.abroad.town);
+        note = liesAbroad.arg(note, town);
+        heard = liesAbroad.arg(heard, town);
     }
     if (outcome.nearest.row >= 0) {
         // The place as a person writes it, "3500 Hasselt"; the list is in name order, where

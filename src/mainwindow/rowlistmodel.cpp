@@ -63,9 +63,22 @@ void RowListModel::rankRows() {
     }
 }
 
+void RowListModel::setTownsAbroad(TownsAbroad towns) {
+    townsAbroad_ = std::move(towns);
+}
+
+QString RowListModel::townAbroadName(int town) const {
+    return codepage::toScreen(
+        townsAbroad_.towns().at(static_cast<std::size_t>(town)).nameIn(language_));
+}
+
+Country RowListModel::townAbroadCountry(int town) const {
+    return townsAbroad_.towns().at(static_cast<std::size_t>(town)).country;
+}
+
 EnterOutcome RowListModel::enterStep(int current, std::string_view typed,
                                      bool nearestOffered) const {
-    return kalvoro::enterStep(list_, order_, current, typed, nearestOffered);
+    return kalvoro::enterStep(list_, order_, current, typed, nearestOffered, townsAbroad_);
 }
 
 std::string_view RowListModel::rowAt(int place) const {

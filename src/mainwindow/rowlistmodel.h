@@ -3,6 +3,7 @@
 #include "core/enterstep.h"
 #include "core/placedetails.h"
 #include "core/postcodelist.h"
+#include "core/townsabroad.h"
 
 #include <QAbstractListModel>
 
@@ -40,6 +41,12 @@ public:
     // nearest name prefers.
     void setLanguage(Language language);
 
+    // The towns abroad that a search which finds nothing may name, and a town's name in the
+    // language and its country.
+    void setTownsAbroad(TownsAbroad towns);
+    QString townAbroadName(int town) const;
+    Country townAbroadCountry(int town) const;
+
     // Shows the rows in the given order. A change of order resets the model: views forget
     // their current row and selection.
     void setOrder(SortOrder order);
@@ -73,6 +80,7 @@ private:
 
     PostcodeList list_;
     DetailsTable details_;
+    TownsAbroad townsAbroad_;
     SortOrder order_ = SortOrder::Name;
     Language language_ = Language::Dutch;
 };

@@ -101,6 +101,52 @@ INSTANTIATE_TEST_SUITE_P(Table, Slipped, testing::ValuesIn(slipCases),
                              return std::string(info.param.name);
                          });
 
+// An ä, ö or ü of a name reads as its letter or as its letter and "e", as the search reads it,
+// and a slip may fall on either reading: the core's measure and the model's agree on each.
+TEST(NearestName, AnUmlautReadsAsItsLetterOrWithAnE) {
+    const struct {
+        std::string key;
+        std::string name;
+        int toStart;
+        int toWhole; // -1: none within the limit (one slip)
+    } cases[] = {
+        {"koln", "K\xF6ln", 0, 0},
+        {"koeln", "K\xF6ln", 0, 0},
+        {"koe", "K\xF6ln", 0, 2},   // stops within the name
+        {"kolen", "K\xF6ln", 1, 1}, // "e" and "l" swapped
+        {"klon", "K\xF6ln", 1, 1},  // "o" and "l" swapped, the "e" left out
+        {"keoln", "K\xF6ln", 1, 1}, // the umlaut's letter and "e" swapped
+        {"koelm", "K\xF6ln", 1, 1}, // a wrong last letter
+        {"ueb",
+         "\xDC"
+         "bach",
+         0, 3}, // an umlaut first
+        {"ubeach",
+         "\xDC"
+         "bach",
+         1, 1}, // the umlaut's "e" swapped with the next letter
+        {"buetgenbach", "B\xFCtgenbach", 0, 0},
+        {"muenchnegladbach", "M\xFCnchengladbach", 1, 1},
+        {"koln", "Olne", -1, -1}, // the first letter's slip counts two
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key + " / " + c.name);
+        const std::string key = searchKeyFor(c.key);
+        const std::optional<Slips> slips = slipsFrom(key, c.name, 1);
+        const auto [toStart, toWhole] = reference::slipsOf(key, c.name);
+        if (c.toWhole < 0) {
+            EXPECT_FALSE(slips.has_value());
+            EXPECT_GT(toStart, 1);
+            continue;
+        }
+        ASSERT_TRUE(slips.has_value());
+        EXPECT_EQ(slips->toStart, c.toStart);
+        EXPECT_EQ(slips->toWhole, c.toWhole);
+        EXPECT_EQ(toStart, c.toStart);
+        EXPECT_EQ(toWhole, c.toWhole);
+    }
+}
+
 // Equally near: a name before a later word, then the first in name order.
 TEST(NearestName, TiesGoToANameThenToTheFirst) {
     const std::vector<std::string> rows = {"1000    Bois-Vagne", "2000    Vagne", "3000    Vagne"};

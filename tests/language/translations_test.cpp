@@ -373,7 +373,7 @@ private Q_SLOTS:
                             << QStringList{u"Dalhem, Lüttich"_s,
                                            u"Oudergem, Region Brüssel-Hauptstadt"_s,
                                            u"Sonderpostleitzahl"_s,
-                                           u"Nicht gefunden: 9999 (jetzt nach PLZ)"_s};
+                                           u"Nicht gefunden: 9999 (jetzt nach PLZ sortiert)"_s};
     }
     void placesLieInTheWindowsLanguage() {
         QFETCH(QString, language);
@@ -430,6 +430,18 @@ private Q_SLOTS:
         add("de", "leuven", "3000    Leuven", "Löwen, Flämisch-Brabant");
         add("nl", "kallo", "9120    Kallo", "Beveren-Kruibeke-Zwijndrecht, Oost-Vlaanderen");
         add("fr", "kallo", "9120    Kallo", "Beveren-Kruibeke-Zwijndrecht, Flandre-Orientale");
+        // East Belgians' own spellings, which add no rows.
+        add("de", "bütgenbach", "4750    Butgenbach", "Bütgenbach, Lüttich");
+        add("de", "sankt vith", "4780    Sankt-Vith", "Sankt Vith, Lüttich");
+        add("nl", "sankt vith", "4780    Sankt-Vith", "Sankt-Vith, Luik");
+        // The organisations' codes by their names in the window's language.
+        add("fr", "parlement europeen", "1047    Parlement européen", "Code postal spécial");
+        add("de", "europaisches parlament", "1047    Europäisches Parlament", "Sonderpostleitzahl");
+        add("fr", "commission europeenne", "1049    Commission européenne", "Code postal spécial");
+        // A Belgian place that bears the name of a town abroad is found as always.
+        add("nl", "lille", "2275    Lille", "Lille, Antwerpen");
+        add("fr", "lille", "2275    Lille", "Lille, Anvers");
+        add("de", "lille", "2275    Lille", "Lille, Antwerpen");
         // Postcode order: the main place first under its code.
         add("nl", "9000", "9000    Gent", "Gent, Oost-Vlaanderen");
         add("fr", "9000", "9000    Gand", "Gand, Flandre-Orientale");
@@ -458,6 +470,78 @@ private Q_SLOTS:
         // What a screen reader hears of the row: where it lies, alike.
         QCOMPARE(placeList(window)->currentIndex().data(Qt::AccessibleDescriptionRole).toString(),
                  status);
+    }
+
+    // A text that finds nothing and names a town abroad says where it lies, in the window's
+    // language and as a screen reader hears it, instead of a far-fetched Belgian name.
+    void townsAbroadAreSaidToLieAbroad_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        const auto add = [](const char* language, const char* text, const char* note) {
+            QTest::addRow("%s %s", language, text)
+                << QString::fromLatin1(language) << QString::fromUtf8(text)
+                << QString::fromUtf8(note);
+        };
+        add("nl", "aachen", "Niet gevonden: aachen. Aken ligt in Duitsland.");
+        add("fr", "aachen", "Introuvable\u00a0: aachen. Aix-la-Chapelle se trouve en Allemagne.");
+        add("de", "aachen", "Nicht gefunden: aachen. Aachen liegt in Deutschland.");
+        add("de", "Aachen", "Nicht gefunden: Aachen. Aachen liegt in Deutschland.");
+        add("de", "köln", "Nicht gefunden: köln. Köln liegt in Deutschland.");
+        add("de", "koeln", "Nicht gefunden: koeln. Köln liegt in Deutschland.");
+        add("nl", "keulen", "Niet gevonden: keulen. Keulen ligt in Duitsland.");
+        add("fr", "cologne", "Introuvable\u00a0: cologne. Cologne se trouve en Allemagne.");
+        add("nl", "maastricht", "Niet gevonden: maastricht. Maastricht ligt in Nederland.");
+        add("fr", "maastricht",
+            "Introuvable\u00a0: maastricht. Maastricht se trouve aux Pays-Bas.");
+        add("de", "maastricht",
+            "Nicht gefunden: maastricht. Maastricht liegt in den Niederlanden.");
+        add("nl", "eindhovne", "Niet gevonden: eindhovne. Eindhoven ligt in Nederland.");
+        add("fr", "breda", "Introuvable\u00a0: breda. Breda se trouve aux Pays-Bas.");
+        add("nl", "lille frankrijk", "Niet gevonden: lille frankrijk");
+        add("nl", "rijsel", "Niet gevonden: rijsel. Rijsel ligt in Frankrijk.");
+        add("fr", "rijsel", "Introuvable\u00a0: rijsel. Lille se trouve en France.");
+        add("nl", "roubaix", "Niet gevonden: roubaix. Roubaix ligt in Frankrijk.");
+        add("nl", "robaais", "Niet gevonden: robaais. Roubaix ligt in Frankrijk.");
+        add("de", "dunkerque", "Nicht gefunden: dunkerque. Dünkirchen liegt in Frankreich.");
+        add("nl", "dunkerque", "Niet gevonden: dunkerque. Duinkerke ligt in Frankrijk.");
+        add("nl", "luxembourg", "Niet gevonden: luxembourg. Luxemburg ligt in Luxemburg.");
+        add("fr", "luxemburg", "Introuvable\u00a0: luxemburg. Luxembourg se trouve au Luxembourg.");
+        add("de", "esch-sur-alzette",
+            "Nicht gefunden: esch-sur-alzette. Esch an der Alzette liegt in Luxemburg.");
+        add("fr", "trier", "Introuvable\u00a0: trier. Trèves se trouve en Allemagne.");
+    }
+    void townsAbroadAreSaidToLieAbroad() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        application().setLanguage(language);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        search(window, text);
+        QCOMPARE(statusText(window), note);
+        QCOMPARE(part<kalvoro::Announcer>(window, "announcer")->text(), note);
+        // Enter again says it again: there is no place to go to.
+        const int current = placeList(window)->currentIndex().row();
+        search(window, text);
+        QCOMPARE(placeList(window)->currentIndex().row(), current);
+        QCOMPARE(statusText(window), note);
+    }
+
+    // A slip of a Belgian name that a town abroad bears too names the Belgian place, and Enter
+    // again goes there.
+    void aSlipOfABelgianNameThatATownAbroadBearsNamesTheBelgianPlace() {
+        application().setLanguage(language::french);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        search(window, u"lile"_s);
+        QCOMPARE(statusText(window),
+                 u"Introuvable\u00a0: lile. Vouliez-vous dire 2275 Lille\u00a0? "
+                 u"Appuyez sur ENTRÉE."_s);
+        search(window, u"lile"_s);
+        QCOMPARE(rowText(window, placeList(window)->currentIndex().row()), u"2275    Lille"_s);
     }
 
     // A search of digits walks the rows of a code in that order: the main place, its official

@@ -129,6 +129,10 @@ void MainWindowAccessibilityTest::searchBoxKeysAnnounceTheRowOrTheMiss_data() {
         << Presses{enter(u"mariakekre"_s), key(Qt::Key_Return)}
         << QStringList{u"Niet gevonden: mariakekre. Bedoelt u 9030 Mariakerke? Druk op ENTER."_s,
                        u"9030 Mariakerke"_s};
+    QTest::newRow("miss names a town abroad, Enter again says it again")
+        << Presses{enter(u"aachen"_s), key(Qt::Key_Return)}
+        << QStringList{u"Niet gevonden: aachen. Aken ligt in Duitsland."_s,
+                       u"Niet gevonden: aachen. Aken ligt in Duitsland."_s};
     QTest::newRow("miss keeps the text as typed")
         << Presses{enter(u"Gent  Zz"_s)} << QStringList{u"Niet gevonden: Gent  Zz"_s};
     QTest::newRow("only match again")

@@ -12,6 +12,7 @@
 
 #include "core/datafile.h"
 #include "core/placedetails.h"
+#include "mainwindow/codepage.h"
 #include "mainwindow/rowlistmodel.h"
 #include "reference.h"
 #include "windowtest.h"
@@ -75,6 +76,20 @@ Ranks ranksOf(const QString& folder) {
             kalvoro::readerRanks(*rows, details, kalvoro::Language::Dutch)};
 }
 
+using Towns = std::vector<std::vector<std::string>>;
+
+// The towns abroad, read from the list the window carries, as the model reads them.
+const Towns& townsAbroad() {
+    static const Towns towns = [] {
+        QFile file(QStringLiteral(":/data/towns-abroad.tsv"));
+        return file.open(QIODevice::ReadOnly)
+                   ? kalvoro::reference::townsAbroadOf(
+                         kalvoro::codepage::fromKeyboard(QString::fromUtf8(file.readAll())))
+                   : Towns();
+    }();
+    return towns;
+}
+
 // What the window should be, from the rules alone.
 class Reference {
 public:
@@ -95,8 +110,9 @@ public:
     // is entered again.
     void enter(const std::string& text) {
         const bool offered = offeredFor_ && *offeredFor_ == text;
-        const kalvoro::reference::Outcome outcome = kalvoro::reference::enter(
-            file_, byPostcode_, sorted_, current_, text, offered, true, readerRanks_);
+        const kalvoro::reference::Outcome outcome =
+            kalvoro::reference::enter(file_, byPostcode_, sorted_, current_, text, offered, true,
+                                      readerRanks_, townsAbroad());
         if (!outcome.searched) {
             return; // an empty box, or blanks alone: nothing to look for
         }
@@ -156,26 +172,28 @@ private:
 };
 
 // Texts a user might type: codes and parts of codes, names and their beginnings in other
-// cases and with accents, whole rows, blanks, and letters that match nothing.
+// cases and with accents, whole rows, blanks, letters that match nothing, and towns abroad.
 class TextMaker {
 public:
     TextMaker(const Rows& file, QRandomGenerator& random) : random_(random) {
         for (const std::string& text : file) {
             const QByteArray row = QByteArray::fromStdString(text);
-            // Only what can be typed: printable bytes that are the same in Latin-1.
-            const bool typeable = std::all_of(row.begin(), row.end(), [](char c) {
-                const auto byte = static_cast<unsigned char>(c);
-                return (byte >= 0x20 && byte < 0x7F) || byte >= 0xA0;
-            });
-            if (typeable && !row.isEmpty()) {
+            if (typeable(row) && !row.isEmpty()) {
                 rows_.push_back(row);
+            }
+        }
+        for (const std::vector<std::string>& town : townsAbroad()) {
+            for (const std::string& text : town) {
+                if (const QByteArray name = QByteArray::fromStdString(text); typeable(name)) {
+                    towns_.push_back(QString::fromLatin1(name));
+                }
             }
         }
     }
 
     QString make() {
         const QByteArray row = rows_.empty() ? QByteArray("1000    Brussel") : anyRow();
-        switch (random_.bounded(16)) {
+        switch (random_.bounded(17)) {
         case 0:
         case 1: // a code or its beginning
             return QString::fromLatin1(row.left(1 + random_.bounded(4)));
@@ -243,12 +261,40 @@ public:
             default:
                 return QStringLiteral("Kerkstraat 1, ") + QString::fromLatin1(row).simplified();
             }
+        case 16: { // a town abroad: its name, a beginning, a letter left out, umlauts written out
+            if (towns_.isEmpty()) {
+                return QString::fromLatin1(row.mid(8));
+            }
+            QString name = towns_[random_.bounded(static_cast<int>(towns_.size()))];
+            switch (random_.bounded(4)) {
+            case 0:
+                return name;
+            case 1:
+                return name.left(1 + random_.bounded(static_cast<int>(name.size())));
+            case 2:
+                return name.size() > 2
+                           ? name.remove(1 + random_.bounded(static_cast<int>(name.size()) - 1), 1)
+                           : name;
+            default:
+                return name.replace(u'ö', QStringLiteral("oe")).replace(u'ü', QStringLiteral("ue"));
+            }
+        }
         default: // the same text as a name, in capitals
             return QString::fromLatin1(row.mid(8, 1 + random_.bounded(6))).toUpper();
         }
     }
 
 private:
+    // Only what can be typed: printable bytes that are the same in Latin-1.
+    static bool typeable(const QByteArray& text) {
+        return std::all_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte >= 0x20 && byte < 0x7F) || byte >= 0xA0;
+        });
+    }
+
+    QStringList towns_;
+
     QByteArray anyRow() { return rows_[random_.bounded(static_cast<quint32>(rows_.size()))]; }
 
     QString digits(int n) {

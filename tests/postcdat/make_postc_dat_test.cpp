@@ -376,7 +376,13 @@ private Q_SLOTS:
               "2800    Mecheln",
               "6700    Arel",
               "4784    St. Vith",
-              "1005    Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie"}) {
+              "1005    Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie",
+              "0612    Saint-Nicolas",
+              "1047    Parlement européen",
+              "1047    Europäisches Parlament",
+              "1049    Commission européenne",
+              "1012    Parlement van de Franse Gemeenschap",
+              "1110    OTAN"}) {
             QTest::newRow(row) << QString::fromUtf8(row);
         }
     }
@@ -384,6 +390,21 @@ private Q_SLOTS:
         QFETCH(QString, row);
         const QByteArray file = "\n" + contents(dataFolder + QStringLiteral("/postc.dat"));
         QVERIFY(file.contains(QByteArray("\n" + bytesOf(row) + "\r\n")));
+    }
+
+    // Names that only say how a window names a municipality: the search reads them like the
+    // official name, which finds their places already.
+    void namesThatAddNoRow_data() {
+        QTest::addColumn<QString>("row");
+        for (const char* row : {"4750    Bütgenbach", "4780    Sankt Vith", "4784    Sankt Vith",
+                                "1000    Brüssel"}) {
+            QTest::newRow(row) << QString::fromUtf8(row);
+        }
+    }
+    void namesThatAddNoRow() {
+        QFETCH(QString, row);
+        const QByteArray file = "\n" + contents(dataFolder + QStringLiteral("/postc.dat"));
+        QVERIFY(!file.contains(QByteArray("\n" + bytesOf(row) + "\r\n")));
     }
 
     // Every place and organisation of the list is there with its code and name.
@@ -599,7 +620,9 @@ private Q_SLOTS:
             {"7850    Edingen", {u"Edingen"_s, u"Enghien"_s, u"Enghien"_s}, "HAI"},
             {"7880    Vloesberg", {u"Vloesberg"_s, u"Flobecq"_s, u"Flobecq"_s}, "HAI"},
             {"4950    Weismes", {u"Weismes"_s, u"Waimes"_s, u"Weismes"_s}, "LIE"},
-            {"4780    St. Vith", {u"Sankt-Vith"_s, u"Saint-Vith"_s, u"Sankt-Vith"_s}, "LIE"},
+            {"4780    St. Vith", {u"Sankt-Vith"_s, u"Saint-Vith"_s, u"Sankt Vith"_s}, "LIE"},
+            {"4784    Crombach", {u"Sankt-Vith"_s, u"Saint-Vith"_s, u"Sankt Vith"_s}, "LIE"},
+            {"4750    Butgenbach", {u"Butgenbach"_s, u"Butgenbach"_s, u"Bütgenbach"_s}, "LIE"},
             {"4720    Kelmis", {u"Kelmis"_s, u"La Calamine"_s, u"Kelmis"_s}, "LIE"},
             {"3670    Meeuwen-Gruitrode", same("Oudsbergen"), "LIM"},
             {"3945    Ham", same("Tessenderlo-Ham"), "LIM"},
@@ -617,9 +640,21 @@ private Q_SLOTS:
             {"8000    Brugge", {u"Brugge"_s, u"Bruges"_s, u"Brügge"_s}, "WVL"},
             {"8400    Oostende", {u"Oostende"_s, u"Ostende"_s, u"Ostende"_s}, "WVL"},
             {"6700    Arlon", {u"Arlon"_s, u"Arlon"_s, u"Arel"_s}, "LUX"},
-            {"0612    Sinterklaas", same("Sinterklaas"), "ORG"},
+            {"0612    Sinterklaas",
+             {u"Sinterklaas"_s, u"Saint-Nicolas"_s, u"Sankt Nikolaus"_s},
+             "ORG"},
             {"1005    Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie",
-             same("Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie"), "ORG"},
+             {u"Verenigde Vergadering van de Gemeenschappelijke Gemeenschapscommissie"_s,
+              u"Assemblée réunie de la Commission communautaire commune"_s,
+              u"Vereinigte Versammlung der Gemeinsamen Gemeinschaftskommission"_s},
+             "ORG"},
+            {"1047    Parlement européen",
+             {u"Europees Parlement"_s, u"Parlement européen"_s, u"Europäisches Parlament"_s},
+             "ORG"},
+            {"1047    Europäisches Parlament",
+             {u"Europees Parlement"_s, u"Parlement européen"_s, u"Europäisches Parlament"_s},
+             "ORG"},
+            {"1033    RTL-TVI", same("RTL-TVI"), "ORG"},
         };
         for (const auto& [row, municipality, province] : rows) {
             QTest::newRow(row) << QString::fromUtf8(row) << municipality

@@ -276,33 +276,71 @@ inline int nextMatch(const std::vector<std::string>& shown, int current, bool po
                           [&](const std::string& row) { return laterWordMatches(row, key); });
 }
 
-// The slips between a key and a name: the fewest characters missing, too many, wrong or
-// swapped with their neighbour that turn the key into the name's first j characters, for
-// every j (the table of edit distances, row by row, written out). A slip in the first
-// character counts as two: the first character missing or one too many before it, the first
-// character wrong, the first two swapped.
-inline std::vector<int> slipsToEachBeginning(std::string_view key, std::string_view name) {
-    const std::size_t m = key.size();
-    const std::size_t n = name.size();
-    std::vector<int> d((m + 1) * (n + 1));
-    const auto at = [&](std::size_t i, std::size_t j) -> int& { return d[i * (n + 1) + j]; };
-    for (std::size_t i = 0; i <= m; ++i) {
-        for (std::size_t j = 0; j <= n; ++j) {
-            if (i == 0 || j == 0) {
-                // Characters at the start missing or too many: the first of them counts two.
-                at(i, j) = i + j == 0 ? 0 : static_cast<int>(i + j) + 1;
-                continue;
-            }
-            const bool first = i == 1 && j == 1;
-            at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1,
-                                 at(i - 1, j - 1) + (key[i - 1] == name[j - 1] ? 0 : 1 + first)});
-            if (i >= 2 && j >= 2 && key[i - 1] == name[j - 2] && key[i - 2] == name[j - 1]) {
-                const bool firstTwo = i == 2 && j == 2;
-                at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1 + firstTwo);
+// The slips between a key and a name (as a row writes it): the fewest characters missing, too
+// many, wrong or swapped with their neighbour that turn the key into a beginning of the name
+// (the table of edit distances, written out over the name's characters). An ä, ö or ü of the
+// name reads as its letter or as its letter and "e": the "e" is a character the name may go
+// without, so a character after it follows either. A slip in the first character counts as
+// two: the first character missing or one too many before it, the first character wrong, the
+// first two swapped. {to the nearest beginning, to the whole name}.
+inline std::pair<int, int> slipsOf(std::string_view key, std::string_view name) {
+    // The name's characters, each with whether it is an umlaut's "e"; 0 is the start.
+    std::vector<char> chars = {0};
+    std::vector<bool> optional = {false};
+    for (const char c : name) {
+        for (const char f : foldedByte(c)) {
+            if (!(f == ' ' && chars.size() > 1 && chars.back() == ' ')) {
+                chars.push_back(f);
+                optional.push_back(false);
             }
         }
+        if (std::string_view("\xC4\xD6\xDC\xE4\xF6\xFC").find(c) != std::string_view::npos) {
+            chars.push_back('e');
+            optional.push_back(true);
+        }
     }
-    return std::vector<int>(d.begin() + static_cast<std::ptrdiff_t>(m * (n + 1)), d.end());
+    const std::size_t n = chars.size();
+    // The characters each one may follow: the one before, and the one before an umlaut's "e".
+    std::vector<std::vector<std::size_t>> before(n);
+    for (std::size_t j = 1; j < n; ++j) {
+        before[j].push_back(j - 1);
+        if (j >= 2 && optional[j - 1]) {
+            before[j].push_back(j - 2);
+        }
+    }
+    const std::size_t m = key.size();
+    std::vector<std::vector<int>> d(n, std::vector<int>(m + 1));
+    for (std::size_t i = 0; i <= m; ++i) {
+        d[0][i] = i == 0 ? 0 : static_cast<int>(i) + 1;
+    }
+    for (std::size_t j = 1; j < n; ++j) {
+        for (std::size_t i = 0; i <= m; ++i) {
+            int best = i == 0 ? 1 << 20 : d[j][i - 1] + 1;
+            for (const std::size_t p : before[j]) {
+                best = std::min(best, d[p][i] + (i == 0 && p == 0 ? 2 : 1));
+                if (i >= 1) {
+                    const bool first = i == 1 && p == 0;
+                    best = std::min(best, d[p][i - 1] + (key[i - 1] == chars[j] ? 0 : 1 + first));
+                }
+                if (i >= 2 && key[i - 1] == chars[p] && key[i - 2] == chars[j]) {
+                    for (const std::size_t q : before[p]) {
+                        const bool firstTwo = i == 2 && q == 0;
+                        best = std::min(best, d[q][i - 2] + 1 + firstTwo);
+                    }
+                }
+            }
+            d[j][i] = best;
+        }
+    }
+    int toStart = d[0][m];
+    for (std::size_t j = 1; j < n; ++j) {
+        toStart = std::min(toStart, d[j][m]);
+    }
+    int toWhole = d[n - 1][m];
+    if (n >= 2 && optional[n - 1]) {
+        toWhole = std::min(toWhole, d[n - 2][m]);
+    }
+    return {toStart, toWhole};
 }
 
 // The nearest name to a key that finds nothing: the row whose name, or a later word of it
@@ -313,10 +351,12 @@ inline std::vector<int> slipsToEachBeginning(std::string_view key, std::string_v
 // language, then in another; none, or a row past their end, ranks 0), then the fewest slips
 // from the whole name, then a name before a later word, then the first row. Keys of fewer than four
 // or more than 64 characters, and postcodes, have none. -1 for none.
-inline int nearestName(const std::vector<std::string>& rows, std::string_view key,
-                       const std::vector<std::uint8_t>& ranks = {}) {
+// {row, slips to a beginning, slips to the whole name}: the nearest name with its slips.
+inline std::tuple<int, int, int> nearestWithSlips(const std::vector<std::string>& rows,
+                                                  std::string_view key,
+                                                  const std::vector<std::uint8_t>& ranks = {}) {
     if (key.size() < 4 || key.size() > 64 || asksForPostcodeOrder(key)) {
-        return -1;
+        return {-1, 0, 0};
     }
     const int allowed = static_cast<int>(key.size() / 4);
     const auto rankOf = [&](int row) {
@@ -330,21 +370,91 @@ inline int nearestName(const std::vector<std::string>& rows, std::string_view ke
             continue;
         }
         const std::string_view name = std::string_view(text).substr(8);
-        std::vector<std::pair<std::string, bool>> candidates = {{fold(name), false}};
+        std::vector<std::pair<std::string_view, bool>> candidates = {{name, false}};
         for (const std::size_t at : laterWordStarts(name)) {
-            candidates.emplace_back(fold(name.substr(at)), true);
+            candidates.emplace_back(name.substr(at), true);
         }
         for (const std::string& spelling : spellingsOf(key)) {
             for (const auto& [candidate, laterWord] : candidates) {
-                const std::vector<int> slips = slipsToEachBeginning(spelling, candidate);
-                const int toStart = *std::min_element(slips.begin(), slips.end());
-                const bool whole = !laterWord && slips.back() == toStart;
-                best = std::min(best, std::make_tuple(toStart, !whole, int{rankOf(row)},
-                                                      slips.back(), laterWord, row));
+                const auto [toStart, toWhole] = slipsOf(spelling, candidate);
+                const bool whole = !laterWord && toWhole == toStart;
+                best = std::min(best, std::make_tuple(toStart, !whole, int{rankOf(row)}, toWhole,
+                                                      laterWord, row));
             }
         }
     }
-    return std::get<0>(best) <= allowed ? std::get<5>(best) : -1;
+    if (std::get<0>(best) > allowed) {
+        return {-1, 0, 0};
+    }
+    return {std::get<5>(best), std::get<0>(best), std::get<3>(best)};
+}
+
+inline int nearestName(const std::vector<std::string>& rows, std::string_view key,
+                       const std::vector<std::uint8_t>& ranks = {}) {
+    return std::get<0>(nearestWithSlips(rows, key, ranks));
+}
+
+// Towns abroad, from their list (Windows-1252): one a line, a country (NL, DE, FR or LU) and at
+// least three names after tabs, none empty (a comment, beginning with '#', is none of these). Each
+// town: its names.
+inline std::vector<std::vector<std::string>> townsAbroadOf(std::string_view text) {
+    std::vector<std::vector<std::string>> towns;
+    std::vector<std::string> lines = {std::string()};
+    for (const char c : text) {
+        if (c == '\n') {
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    for (std::string& line : lines) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        std::vector<std::string> fields = {std::string()};
+        for (const char c : line) {
+            if (c == '\t') {
+                fields.emplace_back();
+            } else {
+                fields.back() += c;
+            }
+        }
+        const std::string& country = fields.front();
+        const bool known = country == "NL" || country == "DE" || country == "FR" || country == "LU";
+        if (!known || fields.size() < 4 || line.find('\0') != std::string::npos ||
+            std::find(fields.begin(), fields.end(), std::string()) != fields.end()) {
+            continue;
+        }
+        towns.emplace_back(fields.begin() + 1, fields.end());
+    }
+    return towns;
+}
+
+// The town abroad a key names, {town, slips to a beginning, slips to the whole name}: the
+// fewest slips of any of the key's spellings to any of a town's names, at most one for every
+// four characters (a key of fewer than four characters only the whole name, without a slip),
+// then the fewest to the whole name, then the first town; and the name it was measured on.
+inline std::tuple<int, int, int, std::string>
+townAbroad(const std::vector<std::vector<std::string>>& towns, std::string_view key) {
+    std::tuple<int, int, int, std::string> best = {-1, 0, 0, std::string()};
+    if (key.empty() || key.size() > 64 || asksForPostcodeOrder(key)) {
+        return best;
+    }
+    const int allowed = key.size() < 4 ? 0 : static_cast<int>(key.size() / 4);
+    for (std::size_t t = 0; t < towns.size(); ++t) {
+        for (const std::string& name : towns[t]) {
+            for (const std::string& spelling : spellingsOf(key)) {
+                const auto [toStart, toWhole] = slipsOf(spelling, name);
+                const bool near = key.size() < 4 ? toWhole == 0 : toStart <= allowed;
+                if (near &&
+                    (std::get<0>(best) < 0 ||
+                     std::tie(toStart, toWhole) < std::tie(std::get<1>(best), std::get<2>(best)))) {
+                    best = {static_cast<int>(t), toStart, toWhole, name};
+                }
+            }
+        }
+    }
+    return best;
 }
 
 // A key that is a postcode and a name, as a row is copied: "9000 gent".
@@ -450,19 +560,25 @@ enum class Found {
 // Failing all in name order, the rows whose code and whole name the key holds apart; failing
 // that, the nearest name (with the readers' ranks of the rows in name order), gone to only when
 // `nearestOffered` (the same text named it at the last Enter).
+//
+// After a miss, a town abroad (`towns`, as townsAbroadOf reads them) that the key names is
+// named instead of the nearest name where it is no further: fewer slips to a beginning, or as
+// many and no more to the whole name, unless the nearest name is, folded, the town's name.
 struct Outcome {
     bool searched = false;
     bool postcodeOrder = false;
     int current = -1;
     Found found = Found::Nothing;
     int nearest = -1;
+    int abroad = -1; // the town abroad named, in the towns given
 };
 
 // (`withNearest` false leaves the nearest name out, for rows too many or too long to measure.)
 inline Outcome enter(const std::vector<std::string>& byName, const std::vector<std::string>& byCode,
                      bool postcodeOrder, int current, std::string_view typed, bool nearestOffered,
-                     bool withNearest = true, const std::vector<std::uint8_t>& readerRanks = {}) {
-    Outcome outcome{false, postcodeOrder, current, Found::Nothing, -1};
+                     bool withNearest = true, const std::vector<std::uint8_t>& readerRanks = {},
+                     const std::vector<std::vector<std::string>>& towns = {}) {
+    Outcome outcome{false, postcodeOrder, current, Found::Nothing, -1, -1};
     const std::string key = keyFor(typed);
     if (key.empty()) {
         return outcome;
@@ -508,7 +624,22 @@ inline Outcome enter(const std::vector<std::string>& byName, const std::vector<s
         return outcome;
     }
     if (!outcome.postcodeOrder && withNearest) {
-        outcome.nearest = nearestName(byName, key, readerRanks);
+        const auto [nearest, toStart, toWhole] = nearestWithSlips(byName, key, readerRanks);
+        outcome.nearest = nearest;
+        const auto [town, townToStart, townToWhole, townName] = townAbroad(towns, key);
+        if (town >= 0) {
+            const auto townSlips = std::tie(townToStart, townToWhole);
+            const auto nearestSlips = std::tie(toStart, toWhole);
+            const bool sameName =
+                nearest >= 0 &&
+                fold(std::string_view(byName[static_cast<std::size_t>(nearest)]).substr(8)) ==
+                    fold(townName);
+            if (nearest < 0 || townSlips < nearestSlips ||
+                (townSlips == nearestSlips && !sameName)) {
+                outcome.abroad = town;
+                outcome.nearest = -1;
+            }
+        }
         if (nearestOffered && outcome.nearest >= 0) {
             outcome.current = outcome.nearest;
             outcome.found = Found::NearestName;

@@ -387,11 +387,13 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
             return InputError(otherNamesFile + " line " + std::to_string(other.line) + ": " +
                               shown(other.name) + ": " + what);
         };
-        std::set<std::string> within; // the municipalities where the official name stands
+        // The municipalities where the official name stands, with their provinces; an
+        // organisation's name stands in its own, under its code.
+        std::map<std::string, Province> within;
         for (std::size_t i = 0; i < official; ++i) {
-            if (rows[i].kind != TableRow::Kind::Organisation && rows[i].name == other.official &&
+            if (rows[i].name == other.official &&
                 (other.postcode.empty() || rows[i].postcode == other.postcode)) {
-                within.insert(rows[i].municipality);
+                within.emplace(rows[i].municipality, rows[i].province);
             }
         }
         if (within.empty()) {
@@ -402,14 +404,13 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
             throw fail(shown(other.official) +
                        " stands in more than one municipality; give its code");
         }
+        const auto& [municipality, province] = *within.begin();
         std::set<std::string> codes;
         for (std::size_t i = 0; i < official; ++i) {
-            if (rows[i].kind != TableRow::Kind::Organisation && rows[i].name == other.official &&
-                rows[i].municipality == *within.begin()) {
+            if (rows[i].name == other.official && rows[i].municipality == municipality) {
                 codes.insert(rows[i].postcode);
             }
         }
-        const std::string& municipality = *within.begin();
         // The municipality's own name in the other spelling of a language ("Brüssel") is
         // found by the search already: it only names the municipality.
         const bool spelling = other.official == municipality &&
@@ -418,8 +419,7 @@ std::vector<TableRow> makeTable(const std::vector<SheetRow>& sheet, const Writte
             if (const auto same = sameLettersAt(code, other.name)) {
                 throw fail("the same letters as " + shown(*same) + " under " + code);
             }
-            add({code, other.name, TableRow::Kind::OtherName, municipality,
-                 provinceOf.at(municipality)});
+            add({code, other.name, TableRow::Kind::OtherName, municipality, province});
         }
         if (other.official == municipality) {
             for (const Language language : other.languages) {

@@ -58,7 +58,8 @@ struct TableRow {
 //   place of that code already bears its name, so that it is found by its name at each of its
 //   codes;
 // - each former municipality under each postcode it had;
-// - each other name under every code where its official name stands, within one municipality;
+// - each other name under every code where its official name stands, within one municipality
+//   (an organisation's other name under its code, with its province: none);
 //   a municipality's other name with the same letters as its official name adds no row (the
 //   search finds it already) but still names it: "Brüssel", and "Anderlecht" in French.
 // Each row has the main municipality and province of its place, and the municipality's name in
