@@ -97,21 +97,24 @@ program_window() {
 }
 # The setup's question to close the open program: a screenshot, the program closed, Retry.
 # While the question is up, Wine gives the keys to the program only once it has the focus and
-# has been clicked (on its status bar, where a click does nothing).
+# has been clicked (on its status bar, where a click does nothing), and now and then not even
+# then: Ctrl+Q is given up to three times.
 close_program_and_retry() {
     local box window geometry
     box=$(question) || fail "no question to close the open program"
     shot "$1"
-    window=$(program_window) || fail "the program's window has gone"
-    geometry=$(xdotool getwindowgeometry --shell "$window")
-    eval "$geometry"
-    xdotool windowfocus --sync "$window"
-    xdotool mousemove --window "$window" 4 $((HEIGHT - 4)) click 1
-    sleep 1
-    xdotool key ctrl+q
-    for _ in $(seq 30); do
-        kill -0 "$program_pid" 2>/dev/null || break
+    for _ in 1 2 3; do
+        window=$(program_window) || fail "the program's window has gone"
+        geometry=$(xdotool getwindowgeometry --shell "$window")
+        eval "$geometry"
+        xdotool windowfocus --sync "$window"
+        xdotool mousemove --window "$window" 4 $((HEIGHT - 4)) click 1
         sleep 1
+        xdotool key ctrl+q
+        for _ in $(seq 10); do
+            kill -0 "$program_pid" 2>/dev/null || break 2
+            sleep 1
+        done
     done
     kill -0 "$program_pid" 2>/dev/null && fail "the program did not end on Ctrl+Q"
     local status=0
