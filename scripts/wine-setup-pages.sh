@@ -107,6 +107,8 @@ close_program_and_retry() {
         window=$(program_window) || fail "the program's window has gone"
         geometry=$(xdotool getwindowgeometry --shell "$window")
         eval "$geometry"
+        # (raised first: it may lie under the setup's window, which would take the click)
+        xdotool windowraise "$window"
         xdotool windowfocus --sync "$window"
         xdotool mousemove --window "$window" 4 $((HEIGHT - 4)) click 1
         sleep 1
