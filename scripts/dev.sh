@@ -179,18 +179,27 @@ make_windows_setup() {
     ls "$dir"/kalvoro-*-win64.exe
 }
 
-# The setup program as users run it, on a French and a German Windows (Wine's language is the
-# Unix locale's): installed silently; upgraded through its pages, which end by starting the
-# program; an upgrade cancelled on its last page before copying; uninstalled silently. After
-# each step the program, its data, its one Start-menu entry and its entry among the installed
-# programs are checked: there, in the language of the last setup that ran to its end, and
-# nothing of another; after the cancel exactly as before; after the uninstall all gone.
-# Screenshots of the pages go to screenshots/setup-* beside the setup program.
+# The setup program as users run it, on a French, a German and a Dutch Windows (Wine's
+# language is the Unix locale's): installed silently; upgraded through its pages, which end by
+# starting the program; an upgrade cancelled on its last page before copying; with the
+# program open, a silent setup and a silent uninstall refused, changing nothing, and an
+# upgrade through the pages that asks to close it and, once closed and Retry taken, ends;
+# uninstalled silently; with the program open, uninstalled through its pages, which ask to
+# close it and, once closed and Retry taken, remove it, keeping the user's settings; with a
+# data file held by another process, a silent uninstall that ends in failure, keeping the
+# uninstaller and the entries, and once the file is let go, uninstalled; uninstalled through
+# its pages once more, removing the settings. After each step the program, its data, its one
+# Start-menu entry and its entry among the installed programs are checked: there, in the
+# language of the last setup that ran to its end, and nothing of another; after the cancel
+# and the refusals exactly as before; after an uninstall all gone. Screenshots of the pages
+# and questions go to screenshots/setup-* and screenshots/uninstall-* beside the setup
+# program.
 # (Called where a failure does not end the script: every step returns its own failure.)
 check_windows_setup() {
     local setup=$1
-    local shots
+    local shots bin
     shots="$(dirname "$setup")/screenshots"
+    bin="$(dirname "$setup")/bin"
     local folder="$WINEPREFIX/drive_c/Program Files/Kalvoro"
     wine_in fr_BE wine "$setup" /S || { echo "setup: $setup failed"; return 1; }
     check_installed "Codes postaux belges" \
@@ -213,17 +222,118 @@ check_windows_setup() {
     [ "$(wine "$folder/kalvoro.exe" --version)" = "kalvoro $(version)" ] ||
         { echo "setup: after a cancelled upgrade the program does not start"; return 1; }
 
-    # The uninstaller copies itself aside and runs from there, so wait for its work to show:
-    # files, menu entry and registry keys gone (the menu entry goes last).
+    # Silent runs cannot ask to close the open program: they end with exit code 2, changing
+    # nothing. The uninstaller runs in place (_?=, which takes a path without spaces), so that
+    # its exit code is its own.
+    local program_pid status
+    LOCPATH=$WINE_LOCALES LC_ALL=nl_BE.UTF-8 wine "$folder/kalvoro.exe" &
+    program_pid=$! # wine's own (through wine_in it would be a subshell's)
+    wait_for_window "Belgische postcodes" || { echo "setup: the program did not open"; return 1; }
+    status=0
+    wine "$setup" /S || status=$?
+    local in_place
+    in_place=$(winepath -s 'C:\Program Files\Kalvoro' | tr -d '\r')
+    [ $status -eq 2 ] && { wine "$folder/Uninstall.exe" /S "_?=$in_place" || status=$?; }
+    kill $program_pid
+    wait $program_pid 2>/dev/null || true
+    [ $status -eq 2 ] ||
+        { echo "setup: a silent run with the program open ended with $status, not 2"; return 1; }
+    after=$(installed_state)
+    [ "$after" = "$before" ] || { echo "setup: a silent run with the program open changed"
+        diff <(echo "$before") <(echo "$after"); return 1; }
+
+    wine_in nl_BE scripts/wine-setup-pages.sh "$setup" "$shots/setup-nl-open" install \
+        "Belgische postcodes" "$folder/kalvoro.exe" || return 1
+    check_installed "Belgische postcodes" "Belgische postcodes en gemeenten opzoeken" || return 1
+
+    # The settings the program wrote as it was closed stay, unless the user says otherwise.
+    local settings
+    settings=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')")/Kalvoro/Kalvoro.ini
+    [ -f "$settings" ] || { echo "setup: the program left no settings in $settings"; return 1; }
     wine "$folder/Uninstall.exe" /S
-    local left
-    for _ in $(seq 60); do
-        left=$(check_installed "" "") && break
+    check_uninstalled || return 1
+    [ -f "$settings" ] || { echo "setup: a silent uninstall removed the settings"; return 1; }
+
+    wine_in fr_BE wine "$setup" /S || { echo "setup: $setup failed"; return 1; }
+    wine_in fr_BE scripts/wine-setup-pages.sh "$folder/Uninstall.exe" "$shots/uninstall-fr-open" \
+        uninstall keep "Codes postaux belges" "$folder/kalvoro.exe" || return 1
+    check_uninstalled || return 1
+    [ -f "$settings" ] || { echo "setup: the settings went, though kept"; return 1; }
+
+    # A file the uninstaller cannot remove: another process holds postc.dat.
+    wine_in de_BE wine "$setup" /S || { echo "setup: $setup failed"; return 1; }
+    before=$(installed_state)
+    local holding
+    holding=$(mktemp -u)
+    mkfifo "$holding"
+    wine "$bin/hold_file.exe" read 'C:\Program Files\Kalvoro\postc.dat' <"$holding" \
+        >"$holding.out" &
+    local holder=$! keep_open
+    exec {keep_open}>"$holding"
+    for _ in $(seq 30); do
+        grep -q held "$holding.out" 2>/dev/null && break
         sleep 1
     done
-    [ -z "$left" ] || { echo "$left"; return 1; }
+    status=0
+    wine "$folder/Uninstall.exe" /S "_?=$in_place" || status=$?
+    after=$(installed_state)
+    exec {keep_open}>&-
+    wait $holder || true
+    rm -f "$holding" "$holding.out"
+    [ $status -eq 2 ] ||
+        { echo "setup: an uninstall that left postc.dat ended with $status, not 2"; return 1; }
+    check_left_for_another_uninstall "$before" "$after" || return 1
+    wine "$folder/Uninstall.exe" /S
+    check_uninstalled || return 1
+
+    wine_in de_BE wine "$setup" /S || { echo "setup: $setup failed"; return 1; }
+    wine_in de_BE scripts/wine-setup-pages.sh "$folder/Uninstall.exe" "$shots/uninstall-de" \
+        uninstall remove || return 1
+    check_uninstalled || return 1
+    [ ! -e "$settings" ] || { echo "setup: the settings stayed, though removed"; return 1; }
     echo "Setup $setup ($(du -k "$setup" | cut -f1) KB): installed in French, upgraded" \
         "through its pages in German and started, an upgrade cancelled, uninstalled."
+    echo "Setup with Kalvoro open: silent setup and uninstall refused (exit code 2), nothing" \
+        "changed; upgraded in Dutch after it asked, the program was closed and Retry taken;" \
+        "uninstalled in French after it asked and Retry, nothing left, settings kept."
+    echo "Uninstall with postc.dat held: failed (exit code 2), the uninstaller and the entries" \
+        "kept, then uninstalled; silently and through the pages keeping the settings, through" \
+        "the pages in German removing them."
+}
+
+# The uninstaller copies itself aside and runs from there, so its work shows some time after
+# it was started: files, menu entry and registry keys gone (the menu entry goes last).
+check_uninstalled() {
+    local left
+    for _ in $(seq 60); do
+        left=$(check_installed "" "") && return 0
+        sleep 1
+    done
+    echo "$left"
+    return 1
+}
+
+# After an uninstall that could not remove a file, from the installed state BEFORE to AFTER:
+# the file, the uninstaller, the Start-menu entry and the program's entries in the registry
+# are there still, as before; only the other files have gone.
+check_left_for_another_uninstall() {
+    local before=$1 after=$2
+    local expected
+    expected=$(grep -v -e ' \./kalvoro\.exe$' -e ' \./postc-details\.dat$' <<<"$before")
+    [ "$after" = "$expected" ] || {
+        echo "setup: an uninstall that could not remove postc.dat did not keep the rest"
+        diff <(echo "$expected") <(echo "$after")
+        return 1
+    }
+}
+
+# Waits up to 60 seconds for a visible window titled TITLE.
+wait_for_window() {
+    for _ in $(seq 60); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
+        sleep 1
+    done
+    return 1
 }
 
 # Runs a command with Wine speaking a language: LANGUAGE_TERRITORY, such as fr_BE, from the

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/runningmark.h"
 #include "mainwindow/application.h"
 #include "mainwindow/mainwindow.h"
 
@@ -6,6 +7,7 @@ int main(int argc, char* argv[]) {
     if (const auto exitCode = kalvoro::answerCommandLine(argc, argv)) {
         return *exitCode; // --help or --version
     }
+    kalvoro::markRunning(); // from here on a setup would ask to close the program first
     kalvoro::Application app(argc, argv);
     kalvoro::MainWindow window; // loads the data, then creates its dialog
     window.show();
