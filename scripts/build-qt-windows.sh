@@ -58,7 +58,7 @@ source_dir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n1)
 # the line and plain-text edits, the buttons and the menus stay, and so do the input dialog and
 # the tab widget, which the Windows Vista style refers to whatever is configured.)
 unused_widgets=(graphicsview=OFF mdiarea=OFF dockwidget=OFF calendarwidget=OFF
-    datetimeedit=OFF wizard=OFF colordialog=OFF fontdialog=OFF fontcombobox=OFF
+    datetimeedit=OFF wizard=OFF colordialog=OFF fontdialog=OFF fontcombobox=OFF filedialog=OFF
     progressdialog=OFF errormessage=OFF splashscreen=OFF lcdnumber=OFF dial=OFF
     keysequenceedit=OFF syntaxhighlighter=OFF toolbox=OFF undoview=OFF columnview=OFF
     datawidgetmapper=OFF commandlinkbutton=OFF textbrowser=OFF treewidget=OFF listwidget=OFF

@@ -238,6 +238,10 @@ kalvoro 9000, kalvoro eupen.
         <extracomment>%1 is the file, %2 the summary of its check.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Bestand:</source>
+        <translation>Datei:</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::MainWindow</name>
@@ -370,6 +374,10 @@ kalvoro 9000, kalvoro eupen.
         <source>%1. %2 ligt in Luxemburg.</source>
         <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Esch-sur-Alzette&quot;).</extracomment>
         <translation>%1. %2 liegt in Luxemburg.</translation>
+    </message>
+    <message>
+        <source>Bestand:</source>
+        <translation>Datei:</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,10 @@ kalvoro 9000, kalvoro liège.
         <extracomment>%1 is the file, %2 the summary of its check.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Bestand:</source>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>kalvoro::MainWindow</name>
@@ -370,6 +374,10 @@ kalvoro 9000, kalvoro liège.
         <source>%1. %2 ligt in Luxemburg.</source>
         <extracomment>%1 says that nothing was found, %2 is a town abroad (&quot;Esch-sur-Alzette&quot;).</extracomment>
         <translation>%1. %2 se trouve au Luxembourg.</translation>
+    </message>
+    <message>
+        <source>Bestand:</source>
+        <translation>Fichier&#xa0;:</translation>
     </message>
 </context>
 <context>

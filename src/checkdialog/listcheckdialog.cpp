@@ -8,7 +8,13 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#if QT_CONFIG(filedialog)
 #include <QFileDialog>
+#else
+#include <QDir>
+#include <QInputDialog>
+#include <QLineEdit>
+#endif
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -222,8 +228,15 @@ void ListCheckDialog::saveAs() {
     //: The name the checked copy is offered under: the list's name and this.
     const QString offered = list.absolutePath() + u'/' + list.completeBaseName() +
                             tr("-nagekeken") + QStringLiteral(".csv");
+#if QT_CONFIG(filedialog)
     const QString file =
         QFileDialog::getSaveFileName(this, tr("Opslaan als"), offered, tr("CSV-lijsten (*.csv)"));
+#else
+    // A Qt built without its file dialog (the Windows build's, for now): the path is typed.
+    const QString file =
+        QInputDialog::getText(this, tr("Opslaan als"), tr("Bestand:"), QLineEdit::Normal,
+                              QDir::toNativeSeparators(offered));
+#endif
     if (!file.isEmpty()) {
         saveTo(file);
     }

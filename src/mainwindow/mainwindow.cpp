@@ -25,7 +25,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#if QT_CONFIG(filedialog)
 #include <QFileDialog>
+#else
+#include <QInputDialog>
+#endif
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -429,8 +433,14 @@ void MainWindow::openListToCheck() {
     // Qt's filter list: one filter a text, ";;" between them.
     const QString filters =
         tr("CSV-lijsten (*.csv *.txt)") + QStringLiteral(";;") + tr("Alle bestanden (*)");
+#if QT_CONFIG(filedialog)
     const QString file =
         QFileDialog::getOpenFileName(this, tr("Lijst controleren"), QString(), filters);
+#else
+    // A Qt built without its file dialog (the Windows build's, for now): the path is typed.
+    Q_UNUSED(filters)
+    const QString file = QInputDialog::getText(this, tr("Lijst controleren"), tr("Bestand:"));
+#endif
     if (!file.isEmpty()) {
         checkList(file);
     }
