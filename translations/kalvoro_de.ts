@@ -120,7 +120,7 @@ Belgische Postleitzahlen und Gemeinden nachschlagen.
                   [--place-column Y]
                  Postleitzahl und Gemeinde jeder Zeile einer Liste
                  prüfen: die Liste mit zwei Spalten mehr (ok, place,
-                 postcode, unknown oder empty und ein Vorschlag) auf
+                 postcode, unknown oder empty und einem Vorschlag) auf
                  die Standardausgabe oder in AUSGABE.csv, eine
                  Übersicht auf stderr. Endet mit 0, wenn jede Zeile
                  stimmt, mit 1, wenn eine Zeile zu prüfen ist, mit 2,
@@ -487,7 +487,7 @@ kalvoro 9000, kalvoro eupen.
     <message>
         <source>: %1 juist, %2 verkeerde postcode, %3 verkeerde gemeente, %4 onbekend</source>
         <extracomment>The counts after the number of rows: right, wrong postcode, wrong place, unknown.</extracomment>
-        <translation>: %1 richtig, %2 falsche Postleitzahl, %3 falsche Gemeinde, %4 unbekannt</translation>
+        <translation>: %1 richtig, %2 mit falscher Postleitzahl, %3 mit falscher Gemeinde, %4 unbekannt</translation>
     </message>
     <message>
         <source>, %1 leeg</source>
@@ -528,7 +528,7 @@ kalvoro 9000, kalvoro eupen.
     <message>
         <source>%1 heeft meer dan %2 rijen, meer dan een rekenblad houdt.</source>
         <extracomment>%2 is the most rows a list may have.</extracomment>
-        <translation>%1 hat mehr als %2 Zeilen, mehr als eine Tabelle fasst.</translation>
+        <translation>%1 hat mehr als %2 Zeilen und damit mehr, als ein Tabellenblatt fasst.</translation>
     </message>
     <message>
         <source>%1: geen kolom met postcodes gevonden.</source>
@@ -549,7 +549,7 @@ kalvoro 9000, kalvoro eupen.
     </message>
     <message>
         <source>%1 is de lijst zelf: die blijft zoals ze is. Kies een ander bestand.</source>
-        <translation>%1 ist die Liste selbst: Sie bleibt, wie sie ist. Wählen Sie eine andere Datei.</translation>
+        <translation>%1 ist die Liste selbst, und diese bleibt unverändert. Wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>

@@ -138,7 +138,7 @@ kalvoro 9000, kalvoro liège.
         <source>kalvoro: %1 hoort bij --check LIJST.csv
 </source>
         <extracomment>%1 is an option of the check, such as -o, given without --check.</extracomment>
-        <translation>kalvoro&#xa0;: %1 va avec --check LISTE.csv
+        <translation>kalvoro&#xa0;: %1 s&apos;utilise avec --check LISTE.csv
 </translation>
     </message>
     <message>
@@ -209,7 +209,7 @@ kalvoro 9000, kalvoro liège.
     <message>
         <source>%1, gestopt: %2</source>
         <extracomment>%1 is the file, %2 what was checked before the check was stopped.</extracomment>
-        <translation>%1, arrêtée&#xa0;: %2</translation>
+        <translation>%1, vérification arrêtée&#xa0;: %2</translation>
     </message>
     <message>
         <source>-nagekeken</source>
@@ -487,11 +487,11 @@ kalvoro 9000, kalvoro liège.
     <message>
         <source>: %1 juist, %2 verkeerde postcode, %3 verkeerde gemeente, %4 onbekend</source>
         <extracomment>The counts after the number of rows: right, wrong postcode, wrong place, unknown.</extracomment>
-        <translation>&#xa0;: %1 correctes, %2 code postal erroné, %3 commune erronée, %4 inconnue</translation>
+        <translation>&#xa0;: %1 correcte(s), %2 avec code postal erroné, %3 avec commune erronée, %4 inconnue(s)</translation>
     </message>
     <message>
         <source>, %1 leeg</source>
-        <translation>, %1 vide</translation>
+        <translation>, %1 vide(s)</translation>
     </message>
     <message>
         <source>Controle</source>
@@ -509,7 +509,7 @@ kalvoro 9000, kalvoro liège.
     </message>
     <message>
         <source>%1 is geen lijst in tekst. Bewaar de lijst als CSV.</source>
-        <translation>%1 n&apos;est pas une liste en texte. Enregistrez la liste au format CSV.</translation>
+        <translation>%1 n&apos;est pas une liste au format texte. Enregistrez la liste au format CSV.</translation>
     </message>
     <message>
         <source>%1 is te groot om na te kijken.</source>
@@ -528,7 +528,7 @@ kalvoro 9000, kalvoro liège.
     <message>
         <source>%1 heeft meer dan %2 rijen, meer dan een rekenblad houdt.</source>
         <extracomment>%2 is the most rows a list may have.</extracomment>
-        <translation>%1 compte plus de %2 lignes, plus qu&apos;une feuille de calcul n&apos;en contient.</translation>
+        <translation>%1 compte plus de %2 lignes, plus qu&apos;une feuille de calcul ne peut en contenir.</translation>
     </message>
     <message>
         <source>%1: geen kolom met postcodes gevonden.</source>

@@ -192,13 +192,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("summary");
         QTest::newRow("fr")
             << u"fr_BE"_s << QByteArray("Contr\xF4le;Suggestion")
-            << u"1\u202F200 lignes\u00A0: 1\u202F199 correctes, 0 code postal erron\u00E9, "
-               u"1 commune erron\u00E9e, 0 inconnue\n"_s;
+            << u"1\u202F200 lignes\u00A0: 1\u202F199 correcte(s), 0 avec code postal erron\u00E9, "
+               u"1 avec commune erron\u00E9e, 0 inconnue(s)\n"_s;
         QTest::newRow("de") << u"de_BE"_s
                             << QByteArray("Pr\xFC"
                                           "fung;Vorschlag")
-                            << u"1.200 Zeilen: 1.199 richtig, 0 falsche Postleitzahl, "
-                               u"1 falsche Gemeinde, 0 unbekannt\n"_s;
+                            << u"1.200 Zeilen: 1.199 richtig, 0 mit falscher Postleitzahl, "
+                               u"1 mit falscher Gemeinde, 0 unbekannt\n"_s;
         QTest::newRow("nl") << u"nl_BE"_s << QByteArray("Controle;Voorstel")
                             << u"1.200 rijen: 1.199 juist, 0 verkeerde postcode, "
                                u"1 verkeerde gemeente, 0 onbekend\n"_s;
