@@ -1,5 +1,7 @@
 // kalvoro --check, run as a shell runs it, without a display.
 
+#include "slippedlist.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -47,19 +49,8 @@ void writeFile(const QString& file, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// As Excel in Belgium saves it: Windows-1252, semicolons, CR LF.
-const QByteArray slippedList = "Naam;Postcode;Gemeente\r\n"
-                               "\"Peeters; Jan\";9000;Gent\r\n"
-                               "An;8500;Kortijk\r\n"
-                               "Lee;3000;Hasselt\r\n"
-                               "Xavier;1234;Zzyzx\r\n"
-                               "Yves;4020;Li\xE8ge\r\n";
-const QByteArray slippedCopy = "Naam;Postcode;Gemeente;Controle;Voorstel\r\n"
-                               "\"Peeters; Jan\";9000;Gent;ok;\r\n"
-                               "An;8500;Kortijk;place;8500 Kortrijk\r\n"
-                               "Lee;3000;Hasselt;postcode;3500 Hasselt\r\n"
-                               "Xavier;1234;Zzyzx;unknown;\r\n"
-                               "Yves;4020;Li\xE8ge;ok;\r\n";
+using testlists::slippedCopy;
+using testlists::slippedList;
 const QString slippedSummary =
     u"5 rijen: 2 juist, 1 verkeerde postcode, 1 verkeerde gemeente, 1 onbekend\n"_s;
 

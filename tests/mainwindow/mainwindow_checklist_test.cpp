@@ -5,6 +5,7 @@
 #include "checkdialog/checkedrowsmodel.h"
 #include "checkdialog/listcheckdialog.h"
 #include "core/datafile.h"
+#include "slippedlist.h"
 #include "windowtest.h"
 
 #include <QAbstractItemModelTester>
@@ -25,19 +26,8 @@ using kalvoro::ListCheckDialog;
 
 namespace {
 
-// As Excel in Belgium saves it: Windows-1252, semicolons, CR LF.
-const QByteArray slippedList = "Naam;Postcode;Gemeente\r\n"
-                               "\"Peeters; Jan\";9000;Gent\r\n"
-                               "An;8500;Kortijk\r\n"
-                               "Lee;3000;Hasselt\r\n"
-                               "Xavier;1234;Zzyzx\r\n"
-                               "Yves;4020;Li\xE8ge\r\n";
-const QByteArray slippedCopy = "Naam;Postcode;Gemeente;Controle;Voorstel\r\n"
-                               "\"Peeters; Jan\";9000;Gent;ok;\r\n"
-                               "An;8500;Kortijk;place;8500 Kortrijk\r\n"
-                               "Lee;3000;Hasselt;postcode;3500 Hasselt\r\n"
-                               "Xavier;1234;Zzyzx;unknown;\r\n"
-                               "Yves;4020;Li\xE8ge;ok;\r\n";
+using testlists::slippedCopy;
+using testlists::slippedList;
 
 QString writeList(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString file = dir.filePath(name);
