@@ -7,7 +7,8 @@
 # from the others by at least 3 : 1 while the search box keeps the focus (measured on the
 # screenshot), Tab and Ctrl+C copy the selected row as "9000 Gent", read back through the X
 # clipboard, F1 opens the Help dialog (Enter
-# closes it by its OK button), and Ctrl+Q ends it with status 0. A Linux build of the program
+# closes it by its OK button), "schaerbek" and Enter show the nearest place's note whole on
+# more lines, and Ctrl+Q ends it with status 0. A Linux build of the program
 # (a path not ending in .exe) runs without Wine. Screenshots of each step go into SCREENSHOT_FOLDER. Needs
 # DISPLAY (an X server such as Xvfb) and WINEPREFIX; prints what it checked.
 set -euo pipefail
@@ -154,6 +155,15 @@ window_gone Help || fail "Enter did not close the Help dialog"
 
 # Without a window manager nobody gives the focus back to the main window.
 xdotool windowfocus --sync "$window"
+
+# A note longer than the status bar is wide wraps onto more lines, whole, for a person to read
+# on the screenshot: the nearest place after a slip.
+xdotool key ctrl+a
+xdotool type --delay 50 schaerbek
+xdotool key Return
+shot 4-long-note
+echo "long note: $shots/4-long-note.png"
+
 xdotool key ctrl+q
 status=0
 timeout 30 tail --pid=$pid -f /dev/null || fail "Ctrl+Q did not end the program"
